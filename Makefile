@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`.
+PRESET ?= default
+JOBS   ?= $(shell nproc)
+WERROR ?= OFF
+BUILD   = build/$(PRESET)
+
+export XDG_RUNTIME_DIR ?= $(CURDIR)/build/runtime
+
+.PHONY: run test setup configure build bench fuzz screenshots clean
+
+setup:
+	@scripts/ensure-packages.sh
+	@mkdir -p $(XDG_RUNTIME_DIR) && chmod 700 $(XDG_RUNTIME_DIR)
+
+configure: setup
+	@cmake --preset $(PRESET) -DKORVELA_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/app/korvela ]; then $(BUILD)/app/korvela; else $(BUILD)/tools/korvela-report; fi
+
+test: build
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
+
+bench: setup
+	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
+	@build/bench/bench/korvela-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+fuzz: setup
+	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/corpus && cp -n tests/fixtures/*.dta build/fuzz/corpus/ 2>/dev/null || true
+	@build/fuzz/fuzz/load-user-data-fuzzer -max_total_time=$(or $(FUZZ_SECONDS),120) -timeout=5 build/fuzz/corpus
+
+screenshots: build
+	@scripts/screenshots.sh $(BUILD)
+
+clean:
+	rm -rf build

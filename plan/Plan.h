@@ -1,0 +1,130 @@
+// The plan: everything the user enters, the four holdings tables and their totals, and the
+// computed values that the calculation shares between its routines. One instance for the
+// running program; a new Plan holds the initial values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "plan/Real.h"
+
+namespace korvela {
+
+constexpr int MaxHoldings = 40;
+
+struct TIRAHolding {
+    std::string Name;  // at most 15 characters
+    std::int32_t CurrentValue = 0;
+    std::int32_t Interest = 0;
+    std::int32_t Dividends = 0;
+    std::int32_t GrowthRate = 0;
+    std::int32_t LossProbability = 0;
+    std::int32_t RiskCategory = 0;
+    Real RetentionValue;
+};
+
+struct TBondHolding {
+    std::string Name;
+    std::int32_t CurrentValue = 0;
+    std::int32_t InterestRate = 0;
+    std::int32_t RiskCategory = 0;
+    std::int32_t LossProbability = 0;
+    std::string TaxFree;  // one character or none; only "Y" means yes
+    Real RetentionValue;
+};
+
+struct TStockHolding {
+    std::string Name;
+    std::int32_t Basis = 0;
+    std::int32_t CurrentValue = 0;
+    std::int32_t Dividends = 0;
+    std::int32_t CapGainsDistribution = 0;
+    std::int32_t PriceGrowth = 0;
+    std::int32_t RiskCategory = 0;
+    std::int32_t LossFactor = 0;
+    std::string AutoReinvest;
+    std::string TaxFree;
+    Real RetentionValue;
+};
+
+// A holdings table of MaxHoldings rows, numbered 1 to 40 as the system counts them.
+template <class Row>
+class HoldingsTable {
+public:
+    Row& operator[](int row) { return m_rows.at(index(row)); }
+    const Row& operator[](int row) const { return m_rows.at(index(row)); }
+    auto begin() { return m_rows.begin(); }
+    auto end() { return m_rows.end(); }
+    auto begin() const { return m_rows.begin(); }
+    auto end() const { return m_rows.end(); }
+
+private:
+    static std::size_t index(int row) {
+        if (row < 1 || row > MaxHoldings) throw std::out_of_range("holdings row out of range");
+        return static_cast<std::size_t>(row - 1);
+    }
+    std::array<Row, MaxHoldings> m_rows{};
+};
+
+struct Plan {
+    Plan();
+
+    // Personal data.
+    std::string Married;  // "Yes" or "No"
+    std::int32_t AgeSelf = 0;
+    std::int32_t AgeSpouse = 0;
+
+    // Financial assumptions.
+    std::int32_t Budget = 0;
+    std::int32_t Inflation = 0;
+    std::int32_t StateTaxRate = 0;
+    std::int32_t FutureGrowthRate = 0;  // kept in the plan data file only
+    std::int32_t InfLong = 0;           // kept in the plan data file only
+
+    // Monthly income items, dollars per month.
+    std::int32_t EarningsSelf = 0;
+    std::int32_t EarningsSpouse = 0;
+    std::int32_t SocialSecuritySelf = 0;
+    std::int32_t SocialSecuritySpouse = 0;
+    std::int32_t PensionSelf = 0;
+    std::int32_t PensionSpouse = 0;
+    std::int32_t TaxFreeSelf = 0;
+    std::int32_t TaxFreeSpouse = 0;
+
+    HoldingsTable<TIRAHolding> RegularIRAs;
+    HoldingsTable<TIRAHolding> RothIRAs;
+    HoldingsTable<TBondHolding> Bonds;
+    HoldingsTable<TStockHolding> Stocks;
+
+    // Table totals, dollars.
+    std::int32_t IRAsTotal = 0;
+    std::int32_t RothTotal = 0;
+    std::int32_t BondTotal = 0;
+    std::int32_t EquityTotal = 0;
+
+    // The tax year of the built-in federal tax rules.
+    std::int32_t TaxYear = 0;
+
+    // Computed values shared between the routines of the calculation; never saved.
+    Real AnnualSocialSecurity;
+    Real AnnualPensions;
+    Real AnnualTaxFree;
+    std::int32_t AnnualEarnings = 0;
+    Real PreTaxWithdrawal;
+    Real WithdrawalNeeded;
+    std::int32_t InvestmentTotal = 0;
+    Real BondInterest;
+    Real BondTaxFreeInterest;
+    Real StockDividends;
+    Real StockTaxFreeDividends;
+    Real StockCashDividends;
+    Real StockCapGains;
+    Real MinIRAWithdrawal;  // whole dollars
+    std::int32_t FederalTax = 0;
+    Real IncrementalRate;
+    Real CapGainsRate;
+};
+
+}  // namespace korvela

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "plan/Int32.h"
+#include "plan/NumberText.h"
+#include "plan/Real.h"
+
+using namespace korvela;
+
+namespace {
+
+struct StoreCase {
+    long double in;
+    const char* shown;  // general format of the stored value
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.shown; }
+
+class RealStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(RealStore, StoringRoundsToFortyBitsAndShowsFifteenDigits) {
+    const Real r = GetParam().in;
+    EXPECT_EQ(FloatToStr(r), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RealStore,
+                         ::testing::Values(StoreCase{39.6L, "39.5999999999767"},
+                                           StoreCase{15.0L, "15"}, StoreCase{0.0L, "0"},
+                                           StoreCase{-39.6L, "-39.5999999999767"},
+                                           StoreCase{0.1L, "0.100000000000023"},
+                                           StoreCase{2147483647.0L, "2147483647"},
+                                           StoreCase{3.8904L, "3.89040000000023"},
+                                           StoreCase{1.0e-40L, "0"}));
+
+TEST(RealStore, ThirtyNineSixIsStoredBelowItsDecimalValue) {
+    const Real r = 39.6L;
+    EXPECT_NEAR(static_cast<double>(r.value()), 39.59999999997672, 1e-13);
+    EXPECT_LT(r.value(), 39.6L);
+}
+
+TEST(RealStore, TieOnTheFortiethBitGoesAwayFromZero) {
+    // 2^40 + 1 needs 41 bits: exactly half way between two 40-bit values.
+    const long double tie = std::ldexp(1.0L, 40) + 1.0L;
+    EXPECT_EQ(Real(tie).value(), std::ldexp(1.0L, 40) + 2.0L);
+    EXPECT_EQ(Real(-tie).value(), -(std::ldexp(1.0L, 40) + 2.0L));
+    // Just below the tie rounds down.
+    const long double below = std::ldexp(1.0L, 41) + 1.0L;  // 42 bits, a quarter step
+    EXPECT_EQ(Real(below).value(), std::ldexp(1.0L, 41));
+}
+
+TEST(RealStore, EveryThirtyTwoBitIntegerIsExact) {
+    for (std::int64_t v : {std::int64_t{-2147483648LL}, std::int64_t{-1}, std::int64_t{1},
+                           std::int64_t{999999}, std::int64_t{2147483647}}) {
+        EXPECT_EQ(Real(static_cast<long double>(v)).value(), static_cast<long double>(v));
+    }
+}
+
+TEST(RealStore, BytesFollowTheSixByteLayout) {
+    const Real one = 1.0L;
+    const std::array<std::uint8_t, 6> expectOne{129, 0, 0, 0, 0, 0};
+    EXPECT_EQ(one.bytes(), expectOne);
+    const Real minusTwo = -2.0L;
+    const std::array<std::uint8_t, 6> expectMinusTwo{130, 0, 0, 0, 0, 0x80};
+    EXPECT_EQ(minusTwo.bytes(), expectMinusTwo);
+    const Real r = 39.6L;
+    EXPECT_EQ(Real::fromBytes(r.bytes()).value(), r.value());
+    EXPECT_EQ(Real().bytes(), (std::array<std::uint8_t, 6>{}));
+}
+
+struct RoundCase {
+    long double in;
+    std::int32_t out;
+};
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << static_cast<double>(c.in); }
+class RoundToEven : public ::testing::TestWithParam<RoundCase> {};
+TEST_P(RoundToEven, GivesNearestWithHalvesToEven) {
+    EXPECT_EQ(Round(GetParam().in), GetParam().out);
+}
+INSTANTIATE_TEST_SUITE_P(Values, RoundToEven,
+                         ::testing::Values(RoundCase{4.5L, 4}, RoundCase{5.5L, 6},
+                                           RoundCase{3937.5L, 3938}, RoundCase{0.28L, 0},
+                                           RoundCase{-2.5L, -2}, RoundCase{-3.5L, -4},
+                                           RoundCase{9090.909L, 9091}, RoundCase{0.5L, 0},
+                                           RoundCase{1.5L, 2}, RoundCase{2.4999L, 2},
+                                           RoundCase{2147483647.0L, 2147483647},
+                                           // beyond 32 bits: the low 32 bits
+                                           RoundCase{4294967296.0L + 5.0L, 5},
+                                           RoundCase{2147483648.0L, -2147483647 - 1}));
+
+TEST(RoundToEven, NotANumberGivesZero) {
+    EXPECT_EQ(Round(std::numeric_limits<long double>::quiet_NaN()), 0);
+    EXPECT_EQ(Round(1e30L), 0);
+}
+
+struct FormatCase {
+    long double in;
+    const char* text;
+};
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text; }
+class GeneralFormat : public ::testing::TestWithParam<FormatCase> {};
+TEST_P(GeneralFormat, ShowsFifteenSignificantDigits) {
+    EXPECT_EQ(FloatToStr(GetParam().in), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, GeneralFormat,
+    ::testing::Values(FormatCase{0.0L, "0"}, FormatCase{58572.0L, "58572"},
+                      FormatCase{-3.0L, "-3"}, FormatCase{2.4L, "2.4"},
+                      FormatCase{0.5L, "0.5"}, FormatCase{1.5e-7L, "1.5E-7"},
+                      FormatCase{1e20L, "1E20"}, FormatCase{0.00001L, "0.00001"},
+                      FormatCase{0.000009L, "9E-6"}, FormatCase{1e15L, "1E15"},
+                      FormatCase{999999999999999.0L, "999999999999999"},
+                      // rounding to 15 digits carries into a new digit
+                      FormatCase{999999999999999.9L, "1E15"},
+                      FormatCase{123456.125L, "123456.125"},
+                      FormatCase{1.0L / 3.0L, "0.333333333333333"},
+                      FormatCase{-1234.5L, "-1234.5"}, FormatCase{100.0L, "100"},
+                      FormatCase{-2.5e-9L, "-2.5E-9"}, FormatCase{1.23e21L, "1.23E21"}));
+
+TEST(IntegerText, HasNoSeparators) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(IntToStr(50000), "50000");
+}
+
+struct CellCase {
+    const char* text;
+    std::int32_t value;
+};
+void PrintTo(const CellCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+class CellText : public ::testing::TestWithParam<CellCase> {};
+TEST_P(CellText, ReadsTheLeadingDigits) {
+    EXPECT_EQ(CellToInteger(GetParam().text), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Values, CellText,
+                         ::testing::Values(CellCase{"", 0}, CellCase{"12", 12},
+                                           CellCase{"12    ", 12}, CellCase{"   7", 7},
+                                           CellCase{"1 2", 1}, CellCase{"abc", 0},
+                                           CellCase{"NA", 0}, CellCase{"-5", 0},
+                                           CellCase{"007", 7}, CellCase{"999999", 999999},
+                                           CellCase{"2147483647", 2147483647},
+                                           CellCase{"2147483648", 2147483647},
+                                           CellCase{"99999999999999999999999", 2147483647},
+                                           CellCase{"12a34", 12}));
+
+TEST(Int32Arithmetic, WrapsAsTwosComplement) {
+    EXPECT_EQ(i32::add(2147483647, 1), -2147483647 - 1);
+    EXPECT_EQ(i32::sub(-2147483647 - 1, 1), 2147483647);
+    EXPECT_EQ(i32::mul(65536, 65536), 0);
+    EXPECT_EQ(i32::mul(999999, 99), 98999901);
+    EXPECT_EQ(i32::mul(100000, 100000), 1410065408);
+}
+
+}  // namespace
