@@ -1,0 +1,230 @@
+// What every holdings grid does the same way: which field each column shows and how it is
+// typed, the cell texts of a row, storing a typed cell at once, the corrections made when the
+// user leaves a grid, and deleting a row. Plain code over the plan; the screens wire it to
+// their grids.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "plan/NumberText.h"
+#include "plan/Plan.h"
+
+namespace korvela {
+
+// Longest name kept in a holdings row; the name mask lets the user type fewer.
+constexpr std::size_t MaxNameLength = 15;
+// Highest portfolio risk category.
+constexpr std::int32_t MaxRiskCategory = 3;
+
+inline constexpr std::string_view RiskCategoryMessage =
+    "The maximum Portfolio Risk Category is 3. The program will automatically insert 3 for any "
+    "entries exceeding this value.  ";
+inline constexpr std::string_view YesNoMessage =
+    "You must enter either a Y for Yes or an N for No. Entry of any other letter will be "
+    "interpreted as a No.";
+
+enum class FieldKind { Name, Number, Flag };
+
+// One column of a holdings grid and of the title grid above it.
+template <class Row>
+struct HoldingsColumn {
+    FieldKind kind;
+    std::string Row::*text;     // Name or flag; null for a number column
+    std::int32_t Row::*number;  // null for a Name or flag column
+    std::string_view mask;
+    std::array<std::string_view, 3> title;  // top to bottom, leading blanks centre them
+    int width;                              // on the data grid
+    int titleWidth;                         // on the title grid
+};
+
+template <class Row, std::size_t N>
+using HoldingsColumns = std::array<HoldingsColumn<Row>, N>;
+
+template <class Row>
+constexpr HoldingsColumn<Row> NameColumn(std::string Row::*field,
+                                         std::array<std::string_view, 3> title, int width) {
+    return {FieldKind::Name, field, nullptr, "cccccccccc", title, width, width};
+}
+template <class Row>
+constexpr HoldingsColumn<Row> FlagColumn(std::string Row::*field,
+                                         std::array<std::string_view, 3> title, int width) {
+    return {FieldKind::Flag, field, nullptr, ">L", title, width, width};
+}
+template <class Row>
+constexpr HoldingsColumn<Row> NumberColumn(std::int32_t Row::*field, std::string_view mask,
+                                           std::array<std::string_view, 3> title, int width,
+                                           int titleWidth = 0) {
+    return {FieldKind::Number,
+            nullptr,
+            field,
+            mask,
+            title,
+            width,
+            titleWidth == 0 ? width : titleWidth};
+}
+
+// Regular and Roth IRAs: the column order is the record's field order.
+inline constexpr int IRAInterestCol = 2;
+inline constexpr int IRADividendsCol = 3;
+inline constexpr int IRAGrowthRateCol = 4;
+inline constexpr int IRARiskCategoryCol = 6;
+inline constexpr HoldingsColumns<TIRAHolding, 7> IRAColumns{
+    NameColumn(&TIRAHolding::Name, {"Name or", "Short", "Description"}, 100),
+    NumberColumn(&TIRAHolding::CurrentValue, "000000", {" Current", "  Value", "    ($)"}, 45),
+    NumberColumn(&TIRAHolding::Interest, "00", {" Interest", "Stock = 0", " (%/Year)"}, 55),
+    NumberColumn(&TIRAHolding::Dividends, "00000", {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
+    NumberColumn(&TIRAHolding::GrowthRate, "00", {" Growth Rate", "  Bonds = 0", "    (%/Year)"},
+                 70),
+    NumberColumn(&TIRAHolding::LossProbability, "00", {" Probability", "  of Loss", "  (%/Year)"},
+                 65),
+    NumberColumn(&TIRAHolding::RiskCategory, "0", {" Portfolio", "  Risk", "Category"}, 55),
+};
+
+// Bonds: the flag comes before the risk category and the probability of loss.
+inline constexpr int BondTaxFreeCol = 3;
+inline constexpr int BondRiskCategoryCol = 4;
+inline constexpr HoldingsColumns<TBondHolding, 6> BondColumns{
+    NameColumn(&TBondHolding::Name, {"  Name or", "  Description of", "  Investment"}, 100),
+    NumberColumn(&TBondHolding::CurrentValue, "000000", {"Current", " Value", "   ($)"}, 50),
+    NumberColumn(&TBondHolding::InterestRate, "00", {"Interest", "  Rate", " (%/Yr)"}, 50),
+    FlagColumn(&TBondHolding::TaxFree, {" Fed Tax", "   Free", "   (Y/N)"}, 60),
+    NumberColumn(&TBondHolding::RiskCategory, "0", {" Portfolio", "    Risk", " Category"}, 60),
+    NumberColumn(&TBondHolding::LossProbability, "00",
+                 {"  Probability", "    of loss", "    (%/Yr)"}, 73),
+};
+
+// Stocks: the two flags come before the loss factor and the risk category.
+inline constexpr int StockAutoReinvestCol = 6;
+inline constexpr int StockTaxFreeCol = 7;
+inline constexpr int StockRiskCategoryCol = 9;
+inline constexpr HoldingsColumns<TStockHolding, 10> StockColumns{
+    NameColumn(&TStockHolding::Name, {"Name", "of", "Investment"}, 70),
+    NumberColumn(&TStockHolding::Basis, "000000", {"Current", " Basis", "   ($)"}, 50),
+    NumberColumn(&TStockHolding::CurrentValue, "000000", {"Current", " Value", "  ($)"}, 50),
+    NumberColumn(&TStockHolding::Dividends, "000000", {"Annual", " Div", "($/Yr)"}, 45),
+    NumberColumn(&TStockHolding::CapGainsDistribution, "000000",
+                 {" Cap Gains", "Distribution", "  ($/Yr)"}, 75),
+    NumberColumn(&TStockHolding::PriceGrowth, "00", {"Price", "Growth", "(%/Yr)"}, 50),
+    FlagColumn(&TStockHolding::AutoReinvest, {" Auto", "Reinvest", " (Y/N)"}, 55),
+    FlagColumn(&TStockHolding::TaxFree, {" Fed Tax", "  Free", "  (Y/N)"}, 60),
+    NumberColumn(&TStockHolding::LossFactor, "00", {"Loss", "Factor", "(%/Yr)"}, 60),
+    NumberColumn(&TStockHolding::RiskCategory, "0", {" Portfolio", " Risk", " Category"}, 55, 65),
+};
+
+// Writes one cell of the grid a table is shown in (column, grid row from 0).
+using CellWriter = std::function<void(int col, int gridRow, const std::string& text)>;
+// Shows a warning box and returns when the user has closed it.
+using Warn = std::function<void(std::string_view text)>;
+
+// Whether a grid row shows a table row (grid row g shows table row g + 1).
+constexpr bool HasTableRow(int gridRow) { return gridRow >= 0 && gridRow < MaxHoldings; }
+
+// The text a cell shows for a field as stored: numbers in decimal, Name and flags as they are.
+template <class Row>
+std::string CellText(const Row& row, const HoldingsColumn<Row>& column) {
+    if (column.kind == FieldKind::Number) return IntToStr(row.*column.number);
+    return row.*column.text;
+}
+
+// Fill on activation: every shown field of rows 1 to 40 into grid rows 0 to 39, then every
+// cell of an unnamed row emptied. Grid rows below 39 are not written.
+template <class Row, std::size_t N>
+void FillGrid(const HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+              const CellWriter& setCell) {
+    for (int i = 1; i <= MaxHoldings; ++i) {
+        for (std::size_t c = 0; c < N; ++c) {
+            setCell(static_cast<int>(c), i - 1, CellText(table[i], columns[c]));
+        }
+    }
+    for (int i = 1; i <= MaxHoldings; ++i) {
+        if (!table[i].Name.empty()) continue;
+        for (std::size_t c = 0; c < N; ++c) setCell(static_cast<int>(c), i - 1, std::string());
+    }
+}
+
+// Store at once: the reported text of cell (col, gridRow) into its field of table row
+// gridRow + 1. Names keep their first 15 characters, flags their first character, numbers
+// what CellToInteger reads. A row or column with nothing behind it changes nothing.
+template <class Row, std::size_t N>
+void StoreTypedCell(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int col,
+                    int gridRow, std::string_view text) {
+    if (!HasTableRow(gridRow) || col < 0 || col >= static_cast<int>(N)) return;
+    const HoldingsColumn<Row>& column = columns[static_cast<std::size_t>(col)];
+    Row& row = table[gridRow + 1];
+    switch (column.kind) {
+        case FieldKind::Name:
+            row.*column.text = std::string(text.substr(0, MaxNameLength));
+            break;
+        case FieldKind::Flag:
+            row.*column.text = std::string(text.substr(0, 1));
+            break;
+        case FieldKind::Number:
+            row.*column.number = CellToInteger(text);
+            break;
+    }
+}
+
+// Leaving the grid, first pass: every row, named or not, whose category is above 3 gets the
+// category message and then 3, in the table and in its cell.
+template <class Row, std::size_t N>
+void RiskCategoryPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+                      int categoryCol, const Warn& warn, const CellWriter& setCell) {
+    std::int32_t Row::*category = columns[static_cast<std::size_t>(categoryCol)].number;
+    for (int i = 1; i <= MaxHoldings; ++i) {
+        if (table[i].*category > MaxRiskCategory) {
+            warn(RiskCategoryMessage);
+            table[i].*category = MaxRiskCategory;
+            setCell(categoryCol, i - 1, IntToStr(MaxRiskCategory));
+        }
+    }
+}
+
+// Leaving the grid, one pass for each flag column: every named row whose flag is neither "Y"
+// nor "N" (an empty flag included) gets the Y/N message and then "N".
+template <class Row, std::size_t N>
+void FlagPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int flagCol,
+              const Warn& warn, const CellWriter& setCell) {
+    std::string Row::*flag = columns[static_cast<std::size_t>(flagCol)].text;
+    for (int i = 1; i <= MaxHoldings; ++i) {
+        if (table[i].Name.empty()) continue;
+        const std::string& f = table[i].*flag;
+        if (f != "Y" && f != "N") {
+            warn(YesNoMessage);
+            table[i].*flag = "N";
+            setCell(flagCol, i - 1, "N");
+        }
+    }
+}
+
+// Delete: table row selectedRow + 1 goes, the rows below it move up by one (every field the
+// grid shows), and row 40 becomes empty. A selected row with no table row behind it moves
+// nothing. The computed Retention Value stays with its place; the next calculation sets it.
+template <class Row, std::size_t N>
+void DeleteTableRow(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+                    int selectedRow) {
+    const int r = selectedRow + 1;
+    if (r < 1 || r > MaxHoldings) return;
+    for (int i = r; i <= MaxHoldings - 1; ++i) {
+        for (const HoldingsColumn<Row>& column : columns) {
+            if (column.kind == FieldKind::Number) {
+                table[i].*column.number = table[i + 1].*column.number;
+            } else {
+                table[i].*column.text = table[i + 1].*column.text;
+            }
+        }
+    }
+    for (const HoldingsColumn<Row>& column : columns) {
+        if (column.kind == FieldKind::Number) {
+            table[MaxHoldings].*column.number = 0;
+        } else {
+            (table[MaxHoldings].*column.text).clear();
+        }
+    }
+}
+
+}  // namespace korvela
