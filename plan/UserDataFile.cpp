@@ -1,0 +1,318 @@
+#include "plan/UserDataFile.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "plan/NumberText.h"
+
+namespace korvela {
+
+const char* const LoadWarningText =
+    "Your data file has not yet been created or could not be found.  A new file will be "
+    "created the next time you EXIT with SAVE.";
+
+namespace {
+
+// How many characters of a line each kind of text keeps; the rest of the line is skipped.
+constexpr std::size_t MarriedMaxChars = 255;
+constexpr std::size_t NameMaxChars = 15;
+constexpr std::size_t FlagMaxChars = 1;
+// An integer's text is at most this long; what follows on its line is skipped.
+constexpr std::size_t IntegerMaxChars = 32;
+// Characters up to this code (blanks, tabs, line ends) separate integers.
+constexpr unsigned char LastBlankCode = 32;
+
+constexpr const char* LineEnd = "\r\n";
+
+// Every value of the file in the order of its lines. Reading and writing both walk this one
+// list, so they cannot disagree about where a value stands.
+template <class P, class Visitor>
+void forEachFileValue(P& plan, Visitor& v) {
+    v.text(plan.Married, MarriedMaxChars);
+    v.integer(plan.AgeSelf);
+    v.integer(plan.AgeSpouse);
+    v.integer(plan.Budget);
+    v.integer(plan.Inflation);
+    v.integer(plan.FutureGrowthRate);
+    v.integer(plan.InfLong);
+    v.integer(plan.EarningsSelf);
+    v.integer(plan.EarningsSpouse);
+    v.integer(plan.SocialSecuritySelf);
+    v.integer(plan.SocialSecuritySpouse);
+    v.integer(plan.PensionSelf);
+    v.integer(plan.PensionSpouse);
+    v.integer(plan.TaxFreeSelf);
+    v.integer(plan.TaxFreeSpouse);
+    v.integer(plan.StateTaxRate);
+    for (auto* table : {&plan.RegularIRAs, &plan.RothIRAs}) {
+        for (auto& row : *table) {
+            v.text(row.Name, NameMaxChars);
+            v.integer(row.CurrentValue);
+            v.integer(row.Interest);
+            v.integer(row.Dividends);
+            v.integer(row.GrowthRate);
+            v.integer(row.LossProbability);
+            v.integer(row.RiskCategory);
+        }
+    }
+    // The bond block keeps the bonds grid's column order: the flag before the category.
+    for (auto& row : plan.Bonds) {
+        v.text(row.Name, NameMaxChars);
+        v.integer(row.CurrentValue);
+        v.integer(row.InterestRate);
+        v.text(row.TaxFree, FlagMaxChars);
+        v.integer(row.RiskCategory);
+        v.integer(row.LossProbability);
+    }
+    for (auto& row : plan.Stocks) {
+        v.text(row.Name, NameMaxChars);
+        v.integer(row.Basis);
+        v.integer(row.CurrentValue);
+        v.integer(row.Dividends);
+        v.integer(row.CapGainsDistribution);
+        v.integer(row.PriceGrowth);
+        v.text(row.AutoReinvest, FlagMaxChars);
+        v.text(row.TaxFree, FlagMaxChars);
+        v.integer(row.RiskCategory);
+        v.integer(row.LossFactor);
+    }
+}
+
+// The file's bytes one at a time, read in blocks so that a file of any size costs little.
+class ByteSource {
+  public:
+    explicit ByteSource(std::FILE* f) : m_file(f) {}
+
+    // The next byte, or -1 at the end of the file or after a read failure.
+    int peek() {
+        if (m_pos == m_len && !fill()) return -1;
+        return static_cast<unsigned char>(m_buffer[m_pos]);
+    }
+    int get() {
+        const int c = peek();
+        if (c >= 0) ++m_pos;
+        return c;
+    }
+    bool failed() const { return m_failed; }
+
+  private:
+    bool fill() {
+        if (m_failed || m_eof) return false;
+        m_pos = 0;
+        m_len = std::fread(m_buffer, 1, sizeof m_buffer, m_file);
+        if (m_len == 0) {
+            if (std::ferror(m_file)) {
+                m_failed = true;
+            } else {
+                m_eof = true;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    std::FILE* m_file;
+    char m_buffer[64 * 1024];
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    bool m_failed = false;
+    bool m_eof = false;
+};
+
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// Reads the values in file order, each stored into its variable as soon as it has been read.
+// After a failure every later value is left alone.
+class FileReader {
+  public:
+    explicit FileReader(ByteSource& in) : m_in(in) {}
+
+    void text(std::string& target, std::size_t maxChars) {
+        if (m_stopped) return;
+        std::string value;
+        for (int c = m_in.peek(); c >= 0 && !isLineEnd(c) && value.size() < maxChars;
+             c = m_in.peek()) {
+            value.push_back(static_cast<char>(m_in.get()));
+        }
+        skipRestOfLine();
+        if (checkFailed()) return;
+        target = std::move(value);
+    }
+
+    void integer(std::int32_t& target) {
+        if (m_stopped) return;
+        int c = m_in.peek();
+        while (c >= 0 && c <= LastBlankCode) {
+            m_in.get();
+            c = m_in.peek();
+        }
+        if (c < 0) {
+            // The end of the file before any number gives 0; a read failure stops.
+            if (!checkFailed()) target = 0;
+            return;
+        }
+        std::string token;
+        while (c > LastBlankCode && token.size() < IntegerMaxChars) {
+            token.push_back(static_cast<char>(m_in.get()));
+            c = m_in.peek();
+        }
+        skipRestOfLine();
+        if (checkFailed()) return;
+        const std::optional<std::int32_t> value = parseInteger(token);
+        if (!value) {
+            m_stopped = m_failed = true;
+            return;
+        }
+        target = *value;
+    }
+
+    bool failed() const { return m_failed; }
+
+  private:
+    void skipRestOfLine() {
+        int c = m_in.get();
+        while (c >= 0 && !isLineEnd(c)) c = m_in.get();
+        if (c == '\r' && m_in.peek() == '\n') m_in.get();
+    }
+
+    bool checkFailed() {
+        if (m_in.failed()) m_stopped = m_failed = true;
+        return m_failed;
+    }
+
+    // An optional sign and decimal digits whose value fits 32 bits; anything else is no
+    // integer.
+    static std::optional<std::int32_t> parseInteger(const std::string& token) {
+        std::size_t i = 0;
+        const bool negative = token[0] == '-';
+        if (token[0] == '+' || token[0] == '-') ++i;
+        if (i == token.size()) return std::nullopt;
+        const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+        std::int64_t value = 0;
+        for (; i < token.size(); ++i) {
+            const char d = token[i];
+            if (d < '0' || d > '9') return std::nullopt;
+            value = value * 10 + (d - '0');
+            if (value > limit) return std::nullopt;
+        }
+        return static_cast<std::int32_t>(negative ? -value : value);
+    }
+
+    ByteSource& m_in;
+    bool m_stopped = false;
+    bool m_failed = false;
+};
+
+// Builds the file's text: each value on a line of its own, every line ended by CR LF.
+class FileWriter {
+  public:
+    void text(const std::string& value, std::size_t) {
+        // A line end inside a text would shift every later value to the wrong line; the
+        // reader would stop the text there anyway.
+        const std::size_t end = value.find_first_of("\r\n");
+        m_out.append(value, 0, end);
+        m_out += LineEnd;
+    }
+    void integer(std::int32_t value) {
+        m_out += IntToStr(value);
+        m_out += LineEnd;
+    }
+    std::string& content() { return m_out; }
+
+  private:
+    std::string m_out;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool readPlanFile(Plan& plan, const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+    if (!f) return false;
+    auto source = std::make_unique<ByteSource>(f.get());
+    FileReader reader(*source);
+    forEachFileValue(plan, reader);
+    return !reader.failed();
+}
+
+std::string systemText(int error) { return std::strerror(error); }
+
+// Qt words a few of its refusals in its own terms; the user is told the system's text.
+std::string openFailureText(const QSaveFile& out, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
+        return systemText(errno);
+    }
+    return out.errorString().toStdString();
+}
+
+[[noreturn]] void failWrite(QSaveFile& out) {
+    const std::string text = out.errorString().toStdString();
+    out.cancelWriting();
+    throw SaveError(text);
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& content,
+               const InjectedWriteFailure* failure) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw SaveError(systemText(EISDIR));
+
+    // Unbuffered, so that every failed write is seen here: a write that fails inside the
+    // buffer's flush would not stop the commit, and a short file would replace a good one.
+    QSaveFile out(QFile::decodeName(file.c_str()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        throw SaveError(openFailureText(out, file));
+    }
+    std::size_t toWrite = content.size();
+    if (failure && failure->afterBytes < toWrite) toWrite = failure->afterBytes;
+    // A short write is tried again: the next attempt reports the system's reason.
+    for (std::size_t done = 0; done < toWrite;) {
+        const qint64 n = out.write(content.data() + done, static_cast<qint64>(toWrite - done));
+        if (n <= 0) failWrite(out);
+        done += static_cast<std::size_t>(n);
+    }
+    if (failure) {
+        out.cancelWriting();
+        throw SaveError(systemText(failure->error));
+    }
+    if (!out.commit()) throw SaveError(out.errorString().toStdString());
+}
+
+std::string fileContent(const Plan& plan) {
+    FileWriter writer;
+    forEachFileValue(plan, writer);
+    return std::move(writer.content());
+}
+
+}  // namespace
+
+bool LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path& file) {
+    bool ok = false;
+    try {
+        ok = readPlanFile(plan, file);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) sink.loadWarning(LoadWarningText);
+    return !ok;
+}
+
+void SaveUserData(const Plan& plan, const std::filesystem::path& file) {
+    writeFile(file, fileContent(plan), nullptr);
+}
+
+void SaveUserData(const Plan& plan, const std::filesystem::path& file,
+                  const InjectedWriteFailure& failure) {
+    writeFile(file, fileContent(plan), &failure);
+}
+
+}  // namespace korvela

@@ -1,0 +1,223 @@
+// Saves that fail. Each one must leave the earlier file exactly as it was and no stray file
+// beside it. Tests and CI run as root, which permission bits do not stop, so the failures are
+// made in ways that stop root too: a small or read-only file system of its own (when mounting
+// is allowed), a child process that gives up root, or a failure injected into the write.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "plan/EnteredValues.h"
+#include "plan/UserDataFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace korvela {
+// Names the injected cases in the test list.
+void PrintTo(const InjectedWriteFailure& f, std::ostream* os) {
+    *os << std::strerror(f.error) << " after " << f.afterBytes << " bytes";
+}
+}  // namespace korvela
+
+using namespace korvela;
+using korvela::testing::readBytes;
+using korvela::testing::TempFolder;
+using korvela::testing::writeBytes;
+
+namespace {
+
+const std::string EarlierContent = "Yes\r\n70\r\n68\r\n12345\r\n";
+
+Plan planToSave() {
+    Plan plan;
+    plan.Married = "Yes";
+    plan.Budget = 99999;
+    plan.Stocks[40].Name = "last";
+    return plan;
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Saves and returns the failure's text; fails the test when the save succeeds. The plan must
+// come out of the save as it went in.
+std::string saveFailure(const std::filesystem::path& file,
+                        const InjectedWriteFailure* injected = nullptr) {
+    const Plan plan = planToSave();
+    const Plan before = plan;
+    try {
+        if (injected) {
+            SaveUserData(plan, file, *injected);
+        } else {
+            SaveUserData(plan, file);
+        }
+    } catch (const SaveError& e) {
+        EXPECT_EQ(firstEnteredDifference(plan, before), "");
+        return e.what();
+    }
+    ADD_FAILURE() << "the save succeeded";
+    return {};
+}
+
+// A tmpfs of its own, unmounted again when the test ends; tests skip where mounting is not
+// allowed.
+class SmallDisk {
+  public:
+    explicit SmallDisk(const std::filesystem::path& where, const char* options) : m_where(where) {
+        std::filesystem::create_directory(where);
+        m_mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(m_where.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+    bool makeReadOnly() {
+        return ::mount("tmpfs", m_where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    std::filesystem::path m_where;
+    bool m_mounted = false;
+};
+
+TEST(SaveFailure, FullDiskKeepsTheEarlierFile) {
+    TempFolder folder;
+    SmallDisk disk(folder / "disk", "size=16k");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk is not allowed here";
+    const auto file = folder / "disk" / UserDataFileName;
+    writeBytes(file, EarlierContent);
+    // Fill what is left, so that not even the first block of the new file fits.
+    {
+        std::FILE* fill = std::fopen((folder / "disk" / "fill").c_str(), "wb");
+        ASSERT_NE(fill, nullptr);
+        const std::string block(4096, 'f');
+        while (std::fwrite(block.data(), 1, block.size(), fill) == block.size()) {
+        }
+        std::fclose(fill);
+    }
+    EXPECT_EQ(saveFailure(file), "No space left on device");
+    EXPECT_EQ(readBytes(file), EarlierContent);
+    EXPECT_EQ(namesIn(folder / "disk"), (std::set<std::string>{UserDataFileName, "fill"}));
+}
+
+TEST(SaveFailure, ReadOnlyDiskKeepsTheEarlierFile) {
+    TempFolder folder;
+    SmallDisk disk(folder / "disk", "size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk is not allowed here";
+    const auto file = folder / "disk" / UserDataFileName;
+    writeBytes(file, EarlierContent);
+    ASSERT_TRUE(disk.makeReadOnly());
+    EXPECT_EQ(saveFailure(file), "Read-only file system");
+    EXPECT_EQ(readBytes(file), EarlierContent);
+    EXPECT_EQ(namesIn(folder / "disk"), std::set<std::string>{UserDataFileName});
+}
+
+// A folder in which this user may create nothing, though the earlier file is the user's own
+// and writable. Root gives up its rights in a child process first.
+TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
+    TempFolder folder;
+    const auto inner = folder / "locked";
+    std::filesystem::create_directory(inner);
+    const auto file = inner / UserDataFileName;
+    writeBytes(file, EarlierContent);
+    const uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    }
+    std::filesystem::permissions(
+        inner, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string text = "could not give up root";
+        if (!root || (::setgid(nobody) == 0 && ::setuid(nobody) == 0)) {
+            text = "the save succeeded";
+            try {
+                SaveUserData(planToSave(), file);
+            } catch (const SaveError& e) {
+                text = e.what();
+            }
+        }
+        const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_EQ(text, "Permission denied");
+    EXPECT_EQ(readBytes(file), EarlierContent);
+    EXPECT_EQ(namesIn(inner), std::set<std::string>{UserDataFileName});
+}
+
+TEST(SaveFailure, FolderNamedLikeTheFileIsLeftAsItWas) {
+    TempFolder folder;
+    const auto file = folder / UserDataFileName;
+    std::filesystem::create_directory(file);
+    writeBytes(file / "inside", EarlierContent);
+    EXPECT_EQ(saveFailure(file), "Is a directory");
+    ASSERT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(readBytes(file / "inside"), EarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+}
+
+TEST(SaveFailure, FileInPlaceOfTheFolderIsLeftAsItWas) {
+    TempFolder folder;
+    writeBytes(folder / "plans", EarlierContent);
+    EXPECT_EQ(saveFailure(folder / "plans" / UserDataFileName), "Not a directory");
+    EXPECT_EQ(readBytes(folder / "plans"), EarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"plans"});
+}
+
+class InjectedFailure : public ::testing::TestWithParam<InjectedWriteFailure> {};
+
+TEST_P(InjectedFailure, FailedWriteKeepsTheEarlierFile) {
+    TempFolder folder;
+    const auto file = folder / UserDataFileName;
+    writeBytes(file, EarlierContent);
+    EXPECT_EQ(saveFailure(file, &GetParam()), std::strerror(GetParam().error));
+    EXPECT_EQ(readBytes(file), EarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InjectedFailure,
+                         ::testing::Values(InjectedWriteFailure{0, ENOSPC},
+                                           InjectedWriteFailure{100, ENOSPC},
+                                           InjectedWriteFailure{3000, EIO},
+                                           InjectedWriteFailure{1u << 20, EDQUOT}));
+
+TEST(InjectedFailure, NewFileIsNotCreatedWhenTheFirstSaveFails) {
+    TempFolder folder;
+    const auto file = folder / UserDataFileName;
+    const InjectedWriteFailure full{10, ENOSPC};
+    EXPECT_EQ(saveFailure(file, &full), "No space left on device");
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+}  // namespace
