@@ -1,0 +1,46 @@
+#include "rules/DebtRules.h"
+
+#include "plan/Int32.h"
+
+namespace korvela {
+
+namespace {
+constexpr long double kPercent = 0.01L;
+constexpr long double kHundred = 100.0L;
+}  // namespace
+
+void DebtRules::Calculate() {
+    Plan& p = m_plan;
+    p.BondInterest = 0.0L;
+    p.BondTaxFreeInterest = 0.0L;
+    for (TBondHolding& h : p.Bonds) {
+        const std::int32_t CV = h.CurrentValue;
+        p.BondInterest = p.BondInterest + CV * (h.InterestRate * kPercent);
+        h.RetentionValue = static_cast<long double>(
+            i32::sub(i32::sub(h.InterestRate, h.LossProbability), p.Inflation));
+        if (h.TaxFree == "Y") {
+            p.BondTaxFreeInterest = p.BondTaxFreeInterest + CV * (h.InterestRate * kPercent);
+            m_tax.FederalTaxCalculate();
+            // The federal tax that the interest would cost, dollars.
+            const Real TaxSaved =
+                (p.IncrementalRate *
+                 (static_cast<long double>(i32::mul(CV, h.InterestRate)) * kPercent)) *
+                kPercent;
+            if (CV != 0) {
+                h.RetentionValue = TaxSaved * kHundred / CV + h.RetentionValue;
+            } else {
+                // Without a value there is nothing to divide by: the row gets the rate that
+                // the tax saving adds to every bond of this interest rate.
+                h.RetentionValue = h.RetentionValue + p.IncrementalRate * h.InterestRate * kPercent;
+            }
+        }
+    }
+}
+
+void DebtRules::BondTotalCalculate() {
+    m_plan.BondTotal = 0;
+    for (const TBondHolding& h : m_plan.Bonds)
+        m_plan.BondTotal = i32::add(m_plan.BondTotal, h.CurrentValue);
+}
+
+}  // namespace korvela

@@ -1,0 +1,51 @@
+#include "rules/EquityRules.h"
+
+#include "plan/Int32.h"
+
+namespace korvela {
+
+namespace {
+constexpr long double kPercent = 0.01L;
+constexpr long double kHundred = 100.0L;
+}  // namespace
+
+void EquityRules::Calculate() {
+    Plan& p = m_plan;
+    p.StockDividends = 0.0L;
+    p.StockCashDividends = 0.0L;
+    p.StockTaxFreeDividends = 0.0L;
+    p.StockCapGains = 0.0L;
+    for (TStockHolding& h : p.Stocks) {
+        p.StockDividends = p.StockDividends + h.Dividends;
+        if (h.AutoReinvest == "N") p.StockCashDividends = p.StockCashDividends + h.Dividends;
+        p.StockCapGains = p.StockCapGains + h.CapGainsDistribution;
+
+        const std::int32_t CV = h.CurrentValue;
+        if (CV <= 0) continue;
+        const std::int32_t DeferredGain = i32::sub(CV, i32::add(h.Basis, h.CapGainsDistribution));
+        m_tax.CapGainsRateCalculate();
+        m_tax.IncrementalRateCalculate();
+        // The capital gains tax on the unrealised gain and a year's growth stays invested.
+        const Real CapGainsTaxDeferred =
+            (p.CapGainsRate * (h.PriceGrowth * kPercent * CV + DeferredGain)) * kPercent;
+        const Real BaseRV = (static_cast<long double>(h.Dividends) / CV) * kHundred +
+                            h.PriceGrowth - h.LossFactor - p.Inflation;
+        const Real DeferralBenefit = (BaseRV * CapGainsTaxDeferred) * kPercent;
+        h.RetentionValue = ((DeferralBenefit + (BaseRV * CV) * kPercent) / CV) * kHundred;
+        if (h.TaxFree == "Y") {
+            p.StockTaxFreeDividends = p.StockTaxFreeDividends + h.Dividends;
+            m_tax.FederalTaxCalculate();
+            const Real TaxSaved = (p.IncrementalRate * h.Dividends) * kPercent;
+            h.RetentionValue =
+                ((TaxSaved + (DeferralBenefit + (BaseRV * CV) * kPercent)) / CV) * kHundred;
+        }
+    }
+}
+
+void EquityRules::EquityTotalCalculate() {
+    m_plan.EquityTotal = 0;
+    for (const TStockHolding& h : m_plan.Stocks)
+        m_plan.EquityTotal = i32::add(m_plan.EquityTotal, h.CurrentValue);
+}
+
+}  // namespace korvela

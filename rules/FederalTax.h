@@ -1,0 +1,65 @@
+// The federal income tax rules of the built-in tax year and the routines that apply them to the
+// plan: exemptions, standard deduction, taxable Social Security, taxable income, the tax by
+// brackets, the incremental rate and the capital gains rate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "plan/Plan.h"
+#include "plan/Real.h"
+
+namespace korvela {
+
+// The routines take no arguments and return nothing: each reads the plan and the income sums
+// as they stand at the call and leaves its results in the working values below or in the
+// plan's shared computed values (FederalTax, IncrementalRate, CapGainsRate). Arrays are used
+// from index 1, as the brackets are numbered; index 0 is never read.
+class FederalTax {
+  public:
+    // Sets the rule constants; the working values start at 0.
+    explicit FederalTax(Plan& plan);
+
+    void ExemptionsCalculate();
+    void StandardDeductionCalculate();
+    void TaxableSocialSecurityCalculate();
+    void TaxableIncomeCalculate();
+    void IncrementalRateCalculate();
+    void TaxBracketsSelect();
+    void FederalTaxCalculate();
+    void CapGainsRateCalculate();
+
+    // Rule constants of the tax year, set once.
+    std::array<std::int32_t, 5> SingleBracketTop{};   // [1..4]
+    std::array<std::int32_t, 5> MarriedBracketTop{};  // [1..4]
+    std::array<Real, 6> SingleRate{};                 // [1..5], percent
+    std::array<Real, 6> MarriedRate{};                // [1..5], percent
+    std::int32_t StdDeductionSingle = 0;
+    std::int32_t StdDeductionMarried = 0;
+    std::int32_t Age65AdditionSingle = 0;
+    std::int32_t Age65AdditionMarried = 0;
+    std::int32_t ExemptionAmount = 0;
+    std::int32_t SSThreshold1Single = 0;
+    std::int32_t SSThreshold2Single = 0;
+    std::int32_t SSThreshold1Married = 0;
+    std::int32_t SSThreshold2Married = 0;
+    Real CapGainsRateLow;
+    Real CapGainsRateHigh;
+
+    // Working values: each holds what the last call of the routine that sets it left.
+    std::array<std::int32_t, 5> BracketTop{};  // [1..4]
+    std::array<Real, 6> BracketRate{};         // [1..5], percent
+    std::array<Real, 6> BracketAmount{};       // [1..5], dollars
+    std::int32_t StandardDeduction = 0;
+    std::int32_t Exemptions = 0;
+    std::int32_t SSThreshold1 = 0;
+    std::int32_t SSThreshold2 = 0;
+    std::int32_t TaxableSocialSecurity = 0;
+    Real TaxableIncome;
+    std::int32_t CapGainsLimit = 0;
+
+  private:
+    Plan& m_plan;
+};
+
+}  // namespace korvela

@@ -1,0 +1,58 @@
+#include "rules/IRAsRules.h"
+
+#include "plan/Int32.h"
+
+namespace korvela {
+
+namespace {
+constexpr long double kPercent = 0.01L;
+constexpr long double kHundred = 100.0L;
+}  // namespace
+
+void IRAsRules::Calculate() {
+    Plan& p = m_plan;
+    m_tax.IncrementalRateCalculate();
+    m_tax.CapGainsRateCalculate();
+
+    for (TIRAHolding& h : p.RegularIRAs) {
+        const std::int32_t CV = h.CurrentValue;
+        if (CV <= 0) continue;
+        // The tax at the incremental rate on the whole IRA and one year's yield stays invested.
+        const Real TaxDeferred = (p.IncrementalRate * kPercent) *
+                                 (static_cast<long double>(i32::mul(CV, h.Interest)) * kPercent +
+                                  h.Dividends + h.GrowthRate * kPercent * CV + CV);
+        const Real BaseRV = static_cast<long double>(i32::mul(h.Dividends, 100)) / CV + h.Interest +
+                            h.GrowthRate - h.LossProbability - p.Inflation;
+        const Real DeferralBenefit = BaseRV * TaxDeferred * kPercent;
+        h.RetentionValue = (DeferralBenefit + BaseRV * CV * kPercent) * kHundred / CV;
+    }
+
+    for (TIRAHolding& h : p.RothIRAs) {
+        const std::int32_t CV = h.CurrentValue;
+        if (CV <= 0) continue;
+        // What the year's yield would cost in ordinary and capital gains tax outside a Roth IRA.
+        const Real TaxBenefit =
+            p.IncrementalRate *
+                (static_cast<long double>(i32::mul(CV, h.Interest)) * kPercent + h.Dividends) *
+                kPercent +
+            p.CapGainsRate * (static_cast<long double>(i32::mul(CV, h.GrowthRate)) * kPercent) *
+                kPercent;
+        h.RetentionValue = (TaxBenefit + (h.Interest * kPercent * CV + h.Dividends) +
+                            h.GrowthRate * kPercent * CV) *
+                           kHundred / CV;
+    }
+}
+
+void IRAsRules::IRAsTotalCalculate() {
+    m_plan.IRAsTotal = 0;
+    for (const TIRAHolding& h : m_plan.RegularIRAs)
+        m_plan.IRAsTotal = i32::add(m_plan.IRAsTotal, h.CurrentValue);
+}
+
+void IRAsRules::RothTotalCalculate() {
+    m_plan.RothTotal = 0;
+    for (const TIRAHolding& h : m_plan.RothIRAs)
+        m_plan.RothTotal = i32::add(m_plan.RothTotal, h.CurrentValue);
+}
+
+}  // namespace korvela
