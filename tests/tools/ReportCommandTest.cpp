@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plan/UserDataFile.h"
+#include "tests/support/TempFolder.h"
+#include "tools/PlanJson.h"
+#include "tools/ReportCommand.h"
+
+using namespace korvela;
+using korvela::testing::TempFolder;
+using korvela::testing::writeBytes;
+
+namespace {
+
+const std::string Fixtures = KORVELA_FIXTURES;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runReport(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct ParseCase {
+    std::vector<std::string> args;
+    bool valid;
+    ReportMode mode;
+    std::string file;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << "args:";
+    for (const auto& a : c.args) *os << " [" << a << "]";
+}
+
+class ReportArguments : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ReportArguments, GiveTheModeAndFileOrAUsageError) {
+    const ParseCase& c = GetParam();
+    const auto options = parseReportArguments(c.args);
+    ASSERT_EQ(options.has_value(), c.valid);
+    if (!c.valid) return;
+    EXPECT_EQ(options->mode, c.mode);
+    EXPECT_EQ(options->file, c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportArguments,
+    ::testing::Values(ParseCase{{}, true, ReportMode::None, ""},
+                      ParseCase{{"--plan"}, true, ReportMode::Plan, ""},
+                      ParseCase{{"--plan", "my plan.dta"}, true, ReportMode::Plan, "my plan.dta"},
+                      ParseCase{{"old.dta", "--plan"}, true, ReportMode::Plan, "old.dta"},
+                      ParseCase{{"--help"}, true, ReportMode::Help, ""},
+                      ParseCase{{"--plan", "-h"}, true, ReportMode::Help, ""},
+                      ParseCase{{"--plan", "a.dta", "b.dta"}, false, ReportMode::None, ""},
+                      ParseCase{{"--plan", "--plan"}, false, ReportMode::None, ""},
+                      ParseCase{{"--plans"}, false, ReportMode::None, ""},
+                      ParseCase{{"--plan", ""}, false, ReportMode::None, ""},
+                      ParseCase{{"-x", "--plan"}, false, ReportMode::None, ""}));
+
+TEST(ReportCommand, HelpPrintsTheUsageAndSucceeds) {
+    const ToolRun r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, reportUsage());
+    EXPECT_NE(r.out.find("--plan [FILE]"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(ReportCommand, UsageErrorPrintsTheUsageToStandardErrorWithStatusTwo) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"--bogus"}, {"--plan", "a", "b"}}) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, reportUsage());
+    }
+}
+
+TEST(ReportCommand, PlanOfAFullFileSucceedsWithNothingOnStandardError) {
+    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["Budget"], 48000);
+}
+
+TEST(ReportCommand, PlanOfAnUnreadableFileWarnsAndStillPrintsWithStatusOne) {
+    const ToolRun r = run({"--plan", Fixtures + "/invalid-budget.dta"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["AgeSelf"], 71);
+    EXPECT_EQ(json["Budget"], 50000);
+}
+
+TEST(ReportCommand, PlanOfAMissingFileGivesTheInitialPlanWithStatusOne) {
+    TempFolder folder;
+    const ToolRun r = run({"--plan", (folder / "none.dta").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+    EXPECT_EQ(r.out, planToJson(Plan()).dump(2) + "\n");
+}
+
+TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
+    TempFolder folder;
+    writeBytes(folder / UserDataFileName, "Yes\r\n66\r\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const ToolRun r = run({"--plan"});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(r.status, 0);
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["Married"], "Yes");
+    EXPECT_EQ(json["AgeSelf"], 66);
+    EXPECT_EQ(json["Budget"], 0);
+}
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+TEST(PlanJson, KeysFollowTheDataModelsOrder) {
+    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    const auto json = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"Married",
+                                                      "AgeSelf",
+                                                      "AgeSpouse",
+                                                      "Budget",
+                                                      "Inflation",
+                                                      "StateTaxRate",
+                                                      "FutureGrowthRate",
+                                                      "InfLong",
+                                                      "EarningsSelf",
+                                                      "EarningsSpouse",
+                                                      "SocialSecuritySelf",
+                                                      "SocialSecuritySpouse",
+                                                      "PensionSelf",
+                                                      "PensionSpouse",
+                                                      "TaxFreeSelf",
+                                                      "TaxFreeSpouse",
+                                                      "RegularIRAs",
+                                                      "RothIRAs",
+                                                      "Bonds",
+                                                      "Stocks"}));
+    const std::vector<std::string> ira = {"Name",        "CurrentValue", "Interest",
+                                          "Dividends",   "GrowthRate",   "LossProbability",
+                                          "RiskCategory"};
+    const std::vector<std::string> bond = {"Name",         "CurrentValue",    "InterestRate",
+                                           "RiskCategory", "LossProbability", "TaxFree"};
+    const std::vector<std::string> stock = {
+        "Name",        "Basis",        "CurrentValue", "Dividends",    "CapGainsDistribution",
+        "PriceGrowth", "RiskCategory", "LossFactor",   "AutoReinvest", "TaxFree"};
+    for (const auto& [table, fields] : {std::pair{"RegularIRAs", ira}, std::pair{"RothIRAs", ira},
+                                        std::pair{"Bonds", bond}, std::pair{"Stocks", stock}}) {
+        ASSERT_TRUE(json[table].is_array());
+        ASSERT_EQ(json[table].size(), 40u) << table;
+        for (const auto& row : json[table]) EXPECT_EQ(keysOf(row), fields) << table;
+    }
+}
+
+TEST(PlanJson, NumbersAreJsonNumbersAndTextsAreUtf8Strings) {
+    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["Married"].is_string());
+    EXPECT_TRUE(json["InfLong"].is_number_integer());
+    EXPECT_EQ(json["InfLong"], -2);
+    EXPECT_EQ(json["FutureGrowthRate"], 7);
+    EXPECT_EQ(json["RegularIRAs"][1]["Name"], "  Money mkt  ");
+    EXPECT_EQ(json["RegularIRAs"][2]["Name"], "");
+    EXPECT_EQ(json["RegularIRAs"][2]["CurrentValue"], 4000);
+    EXPECT_EQ(json["Bonds"][1]["TaxFree"], "Y");
+    EXPECT_EQ(json["Bonds"][39]["Name"], "Last row CD");
+    EXPECT_EQ(json["Bonds"][39]["TaxFree"], "");
+    EXPECT_EQ(json["Stocks"][0]["AutoReinvest"], "Y");
+    EXPECT_EQ(json["Stocks"][1]["LossFactor"], -1);
+    EXPECT_EQ(json["Stocks"][38]["Name"], "Caf\xc3\xa9 shares");
+}
+
+TEST(PlanJson, EveryLatinOneByteBecomesItsUnicodeCharacter) {
+    EXPECT_EQ(latin1ToUtf8("abc"), "abc");
+    EXPECT_EQ(latin1ToUtf8("\xe9"), "\xc3\xa9");
+    EXPECT_EQ(latin1ToUtf8("\xff\x80"), "\xc3\xbf\xc2\x80");
+    EXPECT_EQ(latin1ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    Plan plan;
+    plan.Bonds[1].Name = "\x01\x7f\xa0";
+    EXPECT_NO_THROW(planToJson(plan).dump());
+    EXPECT_EQ(nlohmann::json::parse(planToJson(plan).dump())["Bonds"][0]["Name"],
+              "\x01\x7f\xc2\xa0");
+}
+
+}  // namespace
