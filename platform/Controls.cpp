@@ -1,0 +1,43 @@
+#include "platform/Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/Form.h"
+
+namespace korvela::platform {
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize,
+                  bool bold) {
+    auto* label = new QLabel(caption, ClientOf(parent));
+    label->setFont(ScreenFont(pointSize, bold));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeFixedLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+                       int height, int pointSize, bool bold) {
+    auto* label = new QLabel(caption, ClientOf(parent));
+    label->setFont(ScreenFont(pointSize, bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(left, top, width, height);
+    return label;
+}
+
+Button* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
+                   int height, int pointSize, bool bold) {
+    auto* button = new Button(caption, ClientOf(parent));
+    button->setFont(ScreenFont(pointSize, bold));
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, bool readOnly) {
+    auto* edit = new QLineEdit(ClientOf(parent));
+    edit->setGeometry(left, top, width, height);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+}  // namespace korvela::platform

@@ -1,0 +1,26 @@
+// Small helpers that place standard widgets at design positions (left, top, width, height in
+// the screens' pixels, relative to a form's client area).
+#pragma once
+
+#include <QString>
+
+#include "platform/Button.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace korvela::platform {
+
+// A label that sizes itself to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize = 8,
+                  bool bold = false);
+// A label of a given size (the text is drawn from its top left corner).
+QLabel* MakeFixedLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+                       int height, int pointSize = 8, bool bold = false);
+Button* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
+                   int height, int pointSize = 8, bool bold = true);
+// A one-line edit box; read-only ones take no typing but can still be selected and copied.
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, bool readOnly);
+
+}  // namespace korvela::platform

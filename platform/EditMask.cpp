@@ -1,0 +1,76 @@
+#include "platform/EditMask.h"
+
+namespace korvela::platform {
+
+EditMask::EditMask(const QString& mask) {
+    bool upper = false;
+    for (const QChar c : mask) {
+        switch (c.unicode()) {
+            case '>':
+                upper = true;
+                break;
+            case '<':
+                upper = false;
+                break;
+            case 'c':
+                m_positions.push_back({Kind::Any, upper});
+                break;
+            case '0':
+                m_positions.push_back({Kind::Digit, upper});
+                break;
+            case 'L':
+                m_positions.push_back({Kind::Letter, upper});
+                break;
+            default:
+                // Other mask characters are not used by the screens; such a position takes
+                // any character, so nothing the user types is ever lost to it.
+                m_positions.push_back({Kind::Any, upper});
+                break;
+        }
+    }
+}
+
+bool EditMask::Fits(const Position& p, QChar c) {
+    switch (p.kind) {
+        case Kind::Digit:
+            return c >= u'0' && c <= u'9';
+        case Kind::Letter:
+            return c.isLetter();
+        case Kind::Any:
+            return c.isPrint();
+    }
+    return false;
+}
+
+QString EditMask::Apply(const QString& text, int limit) const {
+    if (m_positions.empty()) return text;
+    const int room = limit < 0 ? Length() : limit;
+    QString out;
+    for (const QChar c : text) {
+        if (out.size() >= room) break;
+        // Positions past the mask's own length (a longer stored text) take what the last
+        // position takes.
+        const std::size_t at = std::min<std::size_t>(out.size(), m_positions.size() - 1);
+        const Position& p = m_positions[at];
+        if (!Fits(p, c)) continue;
+        out.append(p.upper ? c.toUpper() : c);
+    }
+    return out;
+}
+
+EditMaskValidator::EditMaskValidator(const QString& mask, int limit, QObject* parent)
+    : QValidator(parent), m_mask(mask), m_limit(limit) {}
+
+QValidator::State EditMaskValidator::validate(QString& input, int& pos) const {
+    const QString fitted = m_mask.Apply(input, m_limit);
+    if (fitted == input) return Acceptable;
+    // Keep the cursor after the characters that survived in front of it.
+    const QString before = m_mask.Apply(input.left(pos), m_limit);
+    input = fitted;
+    pos = std::min<int>(before.size(), input.size());
+    return Acceptable;
+}
+
+void EditMaskValidator::fixup(QString& input) const { input = m_mask.Apply(input, m_limit); }
+
+}  // namespace korvela::platform

@@ -1,0 +1,58 @@
+// A screen: a top-level window with a caption and a fixed client size, created once and then
+// only shown and hidden. Runs FormActivate whenever it becomes the program's active screen.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QMenuBar;
+
+namespace korvela::platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    Form(const QString& caption, int clientWidth, int clientHeight, int pointSize = 8,
+         bool bold = false);
+
+    // Shows the form (centred on the screen the first time), raises and activates it.
+    // FormActivate has run exactly once when Show returns, also when the form was visible.
+    void Show();
+    void Hide();
+
+    // The menu bar above the client area, created on first use.
+    QMenuBar* MainMenu();
+
+    // Where controls are placed: design coordinates are relative to this widget, which
+    // lies below the menu bar.
+    QWidget* Client() const { return m_client; }
+
+    // The form whose FormActivate ran last (null before any activation).
+    static Form* Current();
+
+  protected:
+    // Runs each time the form is shown and each time the user switches to it from another
+    // screen of the program; returning from one of the program's own message boxes is not
+    // an activation.
+    virtual void FormActivate() {}
+
+    bool event(QEvent* e) override;
+
+  private:
+    void Activate();
+
+    QWidget* m_client;
+    QMenuBar* m_menu = nullptr;
+    int m_clientWidth;
+    int m_clientHeight;
+    bool m_placed = false;
+};
+
+// The widget that design coordinates refer to: a form's client area, or the widget itself.
+QWidget* ClientOf(QWidget* parent);
+
+// The font of the screens: the desktop's sans family at a point size.
+QFont ScreenFont(int pointSize, bool bold);
+
+}  // namespace korvela::platform

@@ -1,0 +1,320 @@
+#include "platform/StringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyledItemDelegate>
+
+#include "platform/EditMask.h"
+#include "platform/Form.h"
+#include "platform/MaskLineEdit.h"
+#include "platform/PendingLeaves.h"
+
+namespace korvela::platform {
+
+// Opens a masked line edit for a cell and reports its text to the grid as it changes.
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    explicit CellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QLineEdit* Editor() const { return m_editor; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        const int col = index.column();
+        const int row = m_grid->ScreenRow(index);
+        const QString mask = m_grid->OnGetEditMask ? m_grid->OnGetEditMask(col, row) : QString();
+        const QString text = index.data(Qt::EditRole).toString();
+        auto* editor = new MaskLineEdit(parent);
+        editor->setFrame(false);
+        const EditMask parsed(mask);
+        if (!parsed.IsEmpty()) {
+            // A longer text already in the cell (read from the plan file) stays whole.
+            const int limit = std::max<int>(parsed.Length(), text.size());
+            editor->setMaxLength(limit);
+            editor->setValidator(new EditMaskValidator(mask, limit, editor));
+        }
+        m_editor = editor;
+        m_edited = false;
+        QPersistentModelIndex at(index);
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [this, at](const QString& t) {
+            m_edited = true;
+            Report(at, t);
+        });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        // The cell takes every change of the editor at once; writing the same text back
+        // would move the cursor to the end.
+        if (line->text() != text) line->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        auto* line = static_cast<QLineEdit*>(editor);
+        if (m_edited) Report(index, line->text());
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == m_editor) m_editor = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        // Escape keeps what was typed: every change has reached the screen already, and
+        // the cell must keep showing what the screen holds.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    void Report(const QModelIndex& index, const QString& text) const {
+        if (!index.isValid()) return;
+        const int col = index.column();
+        const int row = m_grid->ScreenRow(index);
+        m_grid->SetCell(col, row, text);
+        if (m_grid->OnSetEditText) m_grid->OnSetEditText(col, row, text);
+    }
+
+    StringGrid* m_grid;
+    mutable QPointer<QLineEdit> m_editor;
+    mutable bool m_edited = false;
+};
+
+// Raises the grid's OnSelectCell before the current cell moves, and keeps the current cell
+// off the fixed cells.
+class GridSelectionModel : public QItemSelectionModel {
+  public:
+    GridSelectionModel(QAbstractItemModel* model, StringGrid* grid)
+        : QItemSelectionModel(model, grid), m_grid(grid) {}
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
+        if (index.isValid() && index != currentIndex()) {
+            const int col = index.column();
+            const int row = m_grid->ScreenRow(index);
+            if (m_grid->IsFixed(col, row)) return;
+            bool canSelect = true;
+            if (m_grid->OnSelectCell) m_grid->OnSelectCell(col, row, canSelect);
+            if (!canSelect) return;
+        }
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+  private:
+    StringGrid* m_grid;
+};
+
+StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
+                       int rowCount)
+    : QTableWidget(ClientOf(parent)), m_delegate(new CellDelegate(this)) {
+    setGeometry(left, top, width, height);
+    setItemDelegate(m_delegate);
+    auto* old = selectionModel();
+    setSelectionModel(new GridSelectionModel(model(), this));
+    delete old;
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    m_colCount = colCount;
+    m_rowCount = rowCount;
+    Reshape();
+    connect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
+}
+
+QModelIndex StringGrid::IndexOf(int col, int row) const {
+    return model()->index(row - HeaderRows(), col);
+}
+
+bool StringGrid::IsFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
+
+void StringGrid::Reshape() {
+    // Keep every text across the change of shape.
+    std::vector<std::vector<QString>> texts(m_colCount);
+    for (int c = 0; c < m_colCount; ++c) {
+        texts[c].resize(m_rowCount);
+        for (int r = 0; r < m_rowCount; ++r) texts[c][r] = Cell(c, r);
+    }
+    m_colWidths.resize(m_colCount, 64);
+    m_rowHeights.resize(m_rowCount, 0);
+    setColumnCount(m_colCount);
+    setRowCount(std::max(0, m_rowCount - HeaderRows()));
+    horizontalHeader()->setVisible(HeaderRows() > 0);
+    for (int c = 0; c < m_colCount; ++c) {
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
+        for (int r = HeaderRows(); r < m_rowCount; ++r)
+            if (!item(r - HeaderRows(), c)) setItem(r - HeaderRows(), c, new QTableWidgetItem);
+    }
+    for (int c = 0; c < m_colCount; ++c) {
+        setColumnWidth(c, m_colWidths[c] + GridLine());
+        for (int r = 0; r < m_rowCount; ++r) {
+            SetCell(c, r, texts[c][r]);
+            StyleCell(c, r);
+        }
+    }
+    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + GridLine());
+    for (int r = 0; r < m_rowCount; ++r) SetRowHeight(r, m_rowHeights[r]);
+}
+
+void StringGrid::StyleCell(int col, int row) {
+    if (row < HeaderRows()) return;
+    QTableWidgetItem* it = item(row - HeaderRows(), col);
+    if (!it) return;
+    if (IsFixed(col, row)) {
+        it->setFlags(Qt::ItemIsEnabled);
+        it->setBackground(palette().button());
+        it->setForeground(palette().buttonText());
+    } else {
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        it->setData(Qt::BackgroundRole, QVariant());
+        it->setData(Qt::ForegroundRole, QVariant());
+    }
+}
+
+void StringGrid::SetColCount(int n) {
+    m_colCount = std::max(0, n);
+    Reshape();
+}
+void StringGrid::SetRowCount(int n) {
+    m_rowCount = std::max(0, n);
+    Reshape();
+}
+void StringGrid::SetFixedRows(int n) {
+    m_fixedRows = std::max(0, n);
+    Reshape();
+}
+void StringGrid::SetFixedCols(int n) {
+    m_fixedCols = std::max(0, n);
+    Reshape();
+}
+
+void StringGrid::SetColWidth(int col, int px) {
+    if (col < 0 || col >= m_colCount) return;
+    m_colWidths[col] = px;
+    setColumnWidth(col, px + GridLine());
+}
+
+void StringGrid::SetDefaultRowHeight(int px) {
+    m_defaultRowHeight = px;
+    verticalHeader()->setDefaultSectionSize(px + GridLine());
+    for (int r = 0; r < m_rowCount; ++r) SetRowHeight(r, m_rowHeights[r]);
+}
+
+void StringGrid::SetRowHeight(int row, int px) {
+    if (row < 0 || row >= m_rowCount) return;
+    m_rowHeights[row] = px;
+    const int height = (px > 0 ? px : m_defaultRowHeight) + GridLine();
+    if (row < HeaderRows())
+        horizontalHeader()->setFixedHeight(height);
+    else
+        setRowHeight(row - HeaderRows(), height);
+}
+
+void StringGrid::SetEditing(bool on) {
+    m_editing = on;
+    setEditTriggers(on ? (QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::DoubleClicked)
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::SetGridLines(bool on) {
+    setShowGrid(on);
+    Reshape();
+}
+
+void StringGrid::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+void StringGrid::SetVerticalScrollBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void StringGrid::SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void StringGrid::SetRangeSelect(bool on) {
+    setSelectionMode(on ? QAbstractItemView::ContiguousSelection
+                        : QAbstractItemView::SingleSelection);
+}
+
+void StringGrid::SetCellColor(const QColor& color) {
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Base, color);
+    viewport()->setPalette(p);
+    setPalette(p);
+}
+
+QString StringGrid::Cell(int col, int row) const {
+    if (col < 0 || col >= columnCount() || row < 0) return {};
+    if (row < HeaderRows()) {
+        const QTableWidgetItem* it = horizontalHeaderItem(col);
+        return it ? it->text() : QString();
+    }
+    const QTableWidgetItem* it = item(row - HeaderRows(), col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::SetCell(int col, int row, const QString& text) {
+    if (col < 0 || col >= columnCount() || row < 0 || row >= m_rowCount) return;
+    QTableWidgetItem* it =
+        row < HeaderRows() ? horizontalHeaderItem(col) : item(row - HeaderRows(), col);
+    if (!it) return;
+    if (it->text() != text) it->setText(text);
+}
+
+int StringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+int StringGrid::Row() const {
+    return currentIndex().isValid() ? ScreenRow(currentIndex()) : m_fixedRows;
+}
+
+void StringGrid::SelectCell(int col, int row) {
+    const QModelIndex index = IndexOf(col, row);
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QLineEdit* StringGrid::Editor() const { return m_delegate->Editor(); }
+
+void StringGrid::CommitEdit() {
+    if (QLineEdit* editor = m_delegate->Editor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool StringGrid::Contains(const QWidget* w) const { return w == this || isAncestorOf(w); }
+
+void StringGrid::FocusChanged(QWidget* old, QWidget* now) {
+    if (!old || !now || !Contains(old) || Contains(now)) return;
+    if (now->window() != window()) return;
+    // Opening a menu is no move to another control.
+    if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+    PendingLeaves::Of(this).Queue(this, [this] {
+        if (OnExit) OnExit();
+    });
+}
+
+}  // namespace korvela::platform

@@ -1,0 +1,97 @@
+// A string grid as the screens use it: cells addressed (column, row) with the fixed cells
+// counted in, per-cell edit masks, and the grid events the screens' handlers hang on.
+// A new grid has no fixed cells, no editing, grid lines and a border, and no scroll bars.
+#pragma once
+
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
+
+class QLineEdit;
+
+namespace korvela::platform {
+
+class CellDelegate;
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
+               int rowCount);
+
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    int ColCount() const { return m_colCount; }
+    int RowCount() const { return m_rowCount; }
+    // Fixed cells are drawn in the button face, take no editing and are never the current
+    // cell. The top fixed row stays in place when the grid scrolls.
+    void SetFixedRows(int n);
+    void SetFixedCols(int n);
+    int FixedRows() const { return m_fixedRows; }
+    int FixedCols() const { return m_fixedCols; }
+
+    void SetColWidth(int col, int px);
+    void SetDefaultRowHeight(int px);
+    void SetRowHeight(int row, int px);
+    void SetEditing(bool on);
+    void SetGridLines(bool on);
+    void SetBorder(bool on);
+    void SetVerticalScrollBar(bool on);
+    void SetTabStop(bool on);
+    void SetRangeSelect(bool on);
+    // The colour behind the cells that are not fixed.
+    void SetCellColor(const QColor& color);
+
+    QString Cell(int col, int row) const;
+    // Never raises OnSetEditText; an open editor of that cell shows the new text.
+    void SetCell(int col, int row, const QString& text);
+
+    // The current cell.
+    int Col() const;
+    int Row() const;
+    // Makes (col, row) the current cell, raising OnSelectCell as a user's move does.
+    void SelectCell(int col, int row);
+
+    // Asked whenever a cell's editor opens; an empty mask admits any text.
+    std::function<QString(int col, int row)> OnGetEditMask;
+    // At every change of the editor's text, and once more when an editor whose text was
+    // changed closes. The cell holds the text already.
+    std::function<void(int col, int row, const QString& value)> OnSetEditText;
+    // Before the current cell moves; canSelect starts true.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // The focus left the grid (or its editor) for another control of the same window. Runs
+    // from the event loop after the focus change, or earlier when a button of the window is
+    // clicked; a message box never counts as a leave.
+    std::function<void()> OnExit;
+
+    // Commits an open editor and closes it (done before any message box is shown).
+    void CommitEdit();
+    // The open cell editor, or null.
+    QLineEdit* Editor() const;
+    bool IsFixed(int col, int row) const;
+
+  private:
+    friend class CellDelegate;
+    friend class GridSelectionModel;
+
+    int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
+    QModelIndex IndexOf(int col, int row) const;
+    int ScreenRow(const QModelIndex& index) const { return index.row() + HeaderRows(); }
+    void Reshape();
+    void StyleCell(int col, int row);
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool Contains(const QWidget* w) const;
+    int GridLine() const { return showGrid() ? 1 : 0; }
+
+    int m_colCount = 0;
+    int m_rowCount = 0;
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    int m_defaultRowHeight = 24;
+    std::vector<int> m_colWidths;
+    std::vector<int> m_rowHeights;  // 0: the default height
+    bool m_editing = false;
+    CellDelegate* m_delegate;
+};
+
+}  // namespace korvela::platform

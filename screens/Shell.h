@@ -1,0 +1,34 @@
+// What every screen gets from the running program: the plan, the message boxes, the shared
+// commands and the screens to move between. The application implements it.
+#pragma once
+
+#include "plan/Plan.h"
+#include "platform/Form.h"
+#include "platform/MessageBoxes.h"
+
+namespace korvela {
+
+class Shell {
+  public:
+    virtual ~Shell() = default;
+    virtual Plan& plan() = 0;
+    virtual platform::MessageBoxes& messageBoxes() = 0;
+    // The exit flow: the save question, then the exit question.
+    virtual void ExitProgram() = 0;
+    // Writes the plan data file; on failure shows the error box and returns false.
+    virtual bool SaveUserData() = 0;
+    virtual void ShowPrintHint() = 0;
+    // Opens the help at a context: 0 the table of contents, 1 the tutorial.
+    virtual void OpenHelp(int context) = 0;
+    // The screen instances, in the order of creation.
+    virtual platform::Form& frmTitlepage() = 0;
+    virtual platform::Form& frmEquity() = 0;
+    virtual platform::Form& frmCalc() = 0;
+    virtual platform::Form& frmDataInput() = 0;
+    virtual platform::Form& frmIRAs() = 0;
+    virtual platform::Form& frmEarnings() = 0;
+    virtual platform::Form& frmDebt() = 0;
+    virtual platform::Form& frmEntitlements() = 0;
+};
+
+}  // namespace korvela

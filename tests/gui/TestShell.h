@@ -1,0 +1,61 @@
+// A stand-in for the running program, for tests of single screens: a fresh plan, scripted
+// message boxes, counts of the shared commands, and placeholder screens that a test can
+// replace with the screens it builds.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "screens/Shell.h"
+#include "tests/gui/ScriptedMessageBoxes.h"
+
+namespace korvela::test {
+
+class TestShell : public Shell {
+  public:
+    enum Screen { Titlepage, Equity, Calc, DataInput, IRAs, Earnings, Debt, Entitlements };
+
+    TestShell() {
+        static const char* const captions[] = {
+            "Title Page",         "Stocks", "Calculation", "Data Input Screen", "IRAs",
+            "Continued Earnings", "Bonds",  "Entitlements"};
+        for (std::size_t i = 0; i < m_placeholders.size(); ++i) {
+            m_placeholders[i] = std::make_unique<platform::Form>(captions[i], 200, 100);
+            screens[i] = m_placeholders[i].get();
+        }
+    }
+
+    Plan& plan() override { return m_plan; }
+    platform::MessageBoxes& messageBoxes() override { return boxes; }
+    void ExitProgram() override { ++exitCalls; }
+    bool SaveUserData() override {
+        ++saveCalls;
+        return saveSucceeds;
+    }
+    void ShowPrintHint() override { ++printHintCalls; }
+    void OpenHelp(int context) override { helpContexts.push_back(context); }
+    platform::Form& frmTitlepage() override { return *screens[Titlepage]; }
+    platform::Form& frmEquity() override { return *screens[Equity]; }
+    platform::Form& frmCalc() override { return *screens[Calc]; }
+    platform::Form& frmDataInput() override { return *screens[DataInput]; }
+    platform::Form& frmIRAs() override { return *screens[IRAs]; }
+    platform::Form& frmEarnings() override { return *screens[Earnings]; }
+    platform::Form& frmDebt() override { return *screens[Debt]; }
+    platform::Form& frmEntitlements() override { return *screens[Entitlements]; }
+
+    ScriptedMessageBoxes boxes;
+    int exitCalls = 0;
+    int saveCalls = 0;
+    bool saveSucceeds = true;
+    int printHintCalls = 0;
+    std::vector<int> helpContexts;
+    // The screens the shell hands out; a test puts its own screen in place of a placeholder.
+    std::array<platform::Form*, 8> screens{};
+
+  private:
+    Plan m_plan;
+    std::array<std::unique_ptr<platform::Form>, 8> m_placeholders;
+};
+
+}  // namespace korvela::test

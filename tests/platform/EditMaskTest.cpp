@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/EditMask.h"
+
+using korvela::platform::EditMask;
+
+namespace {
+
+struct MaskCase {
+    const char* mask;
+    const char* typed;
+    const char* kept;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" + \"" << c.typed << '"';
+}
+
+class EditMaskApply : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(EditMaskApply, KeepsWhatTheMaskAdmits) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(EditMask(c.mask).Apply(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, EditMaskApply,
+                         ::testing::Values(
+                             // A name keeps blanks and any character, up to ten of them.
+                             MaskCase{"cccccccccc", "Bond A 2%", "Bond A 2%"},
+                             MaskCase{"cccccccccc", "  lead", "  lead"},
+                             MaskCase{"cccccccccc", "Treasury Bill 26", "Treasury B"},
+                             // Digit cells take digits only, up to their length.
+                             MaskCase{"000000", "123456", "123456"},
+                             MaskCase{"000000", "1234567", "123456"},
+                             MaskCase{"000000", "12a 3-4", "1234"}, MaskCase{"00", "-5", "5"},
+                             MaskCase{"00", "", ""}, MaskCase{"0", "42", "4"},
+                             // A flag: one letter, shown as a capital.
+                             MaskCase{">L", "y", "Y"}, MaskCase{">L", "n", "N"},
+                             MaskCase{">L", "yn", "Y"}, MaskCase{">L", "7", ""},
+                             MaskCase{">L", " x", "X"},
+                             // No mask: the text as typed.
+                             MaskCase{"", "anything 123", "anything 123"}));
+
+TEST(EditMaskValidator, AcceptsFittedTextAndKeepsTheCursorAfterTheSurvivingCharacters) {
+    korvela::platform::EditMaskValidator v("000000", 6, nullptr);
+    QString input = "12x3";
+    int pos = 3;  // after the "x"
+    EXPECT_EQ(v.validate(input, pos), QValidator::Acceptable);
+    EXPECT_EQ(input, "123");
+    EXPECT_EQ(pos, 2);
+}
+
+TEST(EditMaskValidator, ALimitAboveTheMaskLengthKeepsALongerStoredText) {
+    korvela::platform::EditMaskValidator v("cccccccccc", 15, nullptr);
+    QString input = "Fifteen charact";
+    int pos = 0;
+    EXPECT_EQ(v.validate(input, pos), QValidator::Acceptable);
+    EXPECT_EQ(input, "Fifteen charact");
+}
+
+}  // namespace
