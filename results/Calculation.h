@@ -3,13 +3,23 @@
 // since the working values of the tax routines and the ranking live on between runs.
 #pragma once
 
+#include <cstdint>
+
 #include "plan/Plan.h"
+#include "plan/Real.h"
+#include "results/CategoryRanking.h"
 #include "results/ResultTexts.h"
+#include "rules/DebtRules.h"
+#include "rules/EquityRules.h"
+#include "rules/FederalTax.h"
+#include "rules/IRAsRules.h"
+#include "rules/MinIRAWithdrawal.h"
 
 namespace korvela {
 
 class Calculation {
-public:
+  public:
+    // Sets the federal tax rule constants; create it once, at start-up.
     explicit Calculation(Plan& plan);
     ~Calculation();
     Calculation(const Calculation&) = delete;
@@ -17,6 +27,26 @@ public:
 
     // One run, as opening the Results screen does.
     ResultTexts Calculate();
+
+    // The routines and their working values, as the last run left them.
+    const FederalTax& federalTax() const { return m_federalTax; }
+    const MinIRAWithdrawal& minIRAWithdrawal() const { return m_minIRA; }
+    const CategoryRanking& ranking() const { return m_ranking; }
+
+    // Results of the last run that no other routine reads.
+    Real AnnualEntitlements;
+    Real StateTaxOnIncome;
+    std::int32_t TaxOnIncome = 0;
+    Real TaxOnWithdrawals;
+
+  private:
+    Plan& m_plan;
+    FederalTax m_federalTax;
+    MinIRAWithdrawal m_minIRA;
+    IRAsRules m_iras;
+    DebtRules m_debt;
+    EquityRules m_equity;
+    CategoryRanking m_ranking;
 };
 
 }  // namespace korvela

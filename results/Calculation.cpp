@@ -1,0 +1,127 @@
+#include "results/Calculation.h"
+
+#include "plan/Int32.h"
+#include "plan/NumberText.h"
+
+namespace korvela {
+
+namespace {
+constexpr std::int32_t SocialSecurityAge = 62;
+constexpr std::int32_t kMonthsPerYear = 12;
+constexpr long double kPercent = 0.01L;
+}  // namespace
+
+Calculation::Calculation(Plan& plan)
+    : m_plan(plan),
+      m_federalTax(plan),
+      m_minIRA(plan),
+      m_iras(plan, m_federalTax),
+      m_debt(plan, m_federalTax),
+      m_equity(plan, m_federalTax),
+      m_ranking(plan) {}
+
+Calculation::~Calculation() = default;
+
+ResultTexts Calculation::Calculate() {
+    Plan& p = m_plan;
+    ResultTexts out;
+
+    m_iras.IRAsTotalCalculate();
+    m_iras.RothTotalCalculate();
+    m_debt.BondTotalCalculate();
+    m_equity.EquityTotalCalculate();
+    p.InvestmentTotal =
+        i32::add(i32::add(i32::add(p.IRAsTotal, p.RothTotal), p.BondTotal), p.EquityTotal);
+
+    m_minIRA.MinIRAWithdrawalCalculate();
+
+    // Social Security only counts from its age, and a single user's spouse gets none. The
+    // amounts typed stay in the plan: the rule only decides what this calculation uses.
+    std::int32_t socialSecuritySelf = p.SocialSecuritySelf;
+    std::int32_t socialSecuritySpouse = p.SocialSecuritySpouse;
+    if (p.Married == "No") socialSecuritySpouse = 0;
+    if (p.AgeSelf < SocialSecurityAge) socialSecuritySelf = 0;
+    if (p.AgeSpouse < SocialSecurityAge) socialSecuritySpouse = 0;
+
+    p.AnnualSocialSecurity = static_cast<long double>(
+        i32::mul(i32::add(socialSecuritySelf, socialSecuritySpouse), kMonthsPerYear));
+    p.AnnualPensions = static_cast<long double>(
+        i32::mul(i32::add(p.PensionSelf, p.PensionSpouse), kMonthsPerYear));
+    p.AnnualTaxFree = static_cast<long double>(
+        i32::mul(i32::add(p.TaxFreeSelf, p.TaxFreeSpouse), kMonthsPerYear));
+    p.AnnualEarnings = i32::mul(i32::add(p.EarningsSelf, p.EarningsSpouse), kMonthsPerYear);
+    AnnualEntitlements = p.AnnualSocialSecurity + p.AnnualPensions + p.AnnualTaxFree;
+
+    // First pass: only the yearly income sums are taken from it.
+    m_debt.Calculate();
+    m_equity.Calculate();
+
+    out.editBudget = IntToStr(p.Budget);
+    out.editContinuedEarnings = IntToStr(p.AnnualEarnings);
+    out.editEntitlements = FloatToStr(AnnualEntitlements);
+    out.editIntAndDiv = FloatToStr(p.BondInterest + p.StockCashDividends);
+    out.editIRA = FloatToStr(p.MinIRAWithdrawal);
+
+    // The federal tax on the year's income without any withdrawal.
+    p.WithdrawalNeeded = 0.0L;
+    m_federalTax.FederalTaxCalculate();
+
+    p.PreTaxWithdrawal = p.Budget - p.AnnualSocialSecurity -
+                         static_cast<long double>(p.AnnualEarnings) - p.AnnualPensions -
+                         p.AnnualTaxFree - static_cast<long double>(Round(p.BondInterest)) -
+                         static_cast<long double>(Round(p.StockCashDividends)) -
+                         static_cast<long double>(Round(p.MinIRAWithdrawal));
+    StateTaxOnIncome = (p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) +
+                        p.BondInterest + p.StockDividends + p.MinIRAWithdrawal) *
+                       (p.StateTaxRate * kPercent);
+    m_federalTax.CapGainsRateCalculate();
+    TaxOnIncome =
+        i32::add(i32::add(p.FederalTax, Round(p.StockCapGains * p.CapGainsRate * kPercent)),
+                 Round(StateTaxOnIncome));
+    out.editTaxOnIncome = IntToStr(TaxOnIncome);
+
+    // First estimate, then the federal tax with it taxed as ordinary income.
+    p.WithdrawalNeeded = p.PreTaxWithdrawal + TaxOnIncome + StateTaxOnIncome;
+    if (p.WithdrawalNeeded < 0) p.WithdrawalNeeded = 0.0L;
+    m_federalTax.FederalTaxCalculate();
+    TaxOnWithdrawals =
+        static_cast<long double>(i32::sub(p.FederalTax, TaxOnIncome)) + StateTaxOnIncome;
+    if (TaxOnWithdrawals < 0) TaxOnWithdrawals = 0.0L;
+
+    p.WithdrawalNeeded = p.WithdrawalNeeded + TaxOnWithdrawals;
+    out.editWithDrawalNeeded = FloatToStr(p.WithdrawalNeeded);
+    out.editTaxOnWithdrawals = FloatToStr(TaxOnWithdrawals + Round(StateTaxOnIncome));
+
+    // The Retention Values that are ranked, with the final withdrawal in the taxable income.
+    m_iras.Calculate();
+    m_debt.Calculate();
+    m_equity.Calculate();
+
+    out.editTaxRate = FloatToStr(p.IncrementalRate);
+    out.editStateTaxRate = IntToStr(p.StateTaxRate);
+
+    m_ranking.LoadArrays();
+    for (int k = 0; k < RiskCategories; ++k)
+        m_ranking.SortCategory(k, 1, m_ranking.CategoryCount[k]);
+
+    out.editTotalZero = IntToStr(m_ranking.CategoryTotal[0]);
+    out.editTotalLow = IntToStr(m_ranking.CategoryTotal[1]);
+    out.editTotalMedium = IntToStr(m_ranking.CategoryTotal[2]);
+    out.editTotalHigh = IntToStr(m_ranking.CategoryTotal[3]);
+    out.editTotalInvestments = IntToStr(p.InvestmentTotal);
+    out.editPerCent0 = FloatToStr(m_ranking.CategoryPercent[0]);
+    out.editPerCent1 = FloatToStr(m_ranking.CategoryPercent[1]);
+    out.editPerCent2 = FloatToStr(m_ranking.CategoryPercent[2]);
+    out.editPerCent3 = FloatToStr(m_ranking.CategoryPercent[3]);
+    for (int k = 0; k < RiskCategories; ++k) {
+        auto& rows = out.categories[static_cast<std::size_t>(k)];
+        rows.reserve(static_cast<std::size_t>(m_ranking.CategoryCount[k]));
+        for (int i = 1; i <= m_ranking.CategoryCount[k]; ++i) {
+            const TRankedHolding& e = m_ranking.CategoryHoldings[k][static_cast<std::size_t>(i)];
+            rows.push_back({e.Name, FloatToStr(e.Value), FloatToStr(e.RetentionValue)});
+        }
+    }
+    return out;
+}
+
+}  // namespace korvela

@@ -1,0 +1,49 @@
+// The ranking of the Results screen: every named holding in a table of its portfolio risk
+// category, ordered by increasing Retention Value, with each category's sub total and share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "plan/Plan.h"
+#include "plan/Real.h"
+
+namespace korvela {
+
+constexpr int RiskCategories = 4;                    // risk categories 0 (Zero) to 3 (High)
+constexpr int MaxCategoryEntries = 4 * MaxHoldings;  // every row of the four holdings tables
+
+struct TRankedHolding {
+    std::string Name;  // the table's mark and the holding's name, at most 15 characters
+    std::int32_t Value = 0;
+    Real RetentionValue;
+};
+
+class CategoryRanking {
+  public:
+    explicit CategoryRanking(const Plan& plan) : m_plan(plan) {}
+
+    // Rebuilds the four category tables, counts, sub totals and shares from the holdings
+    // tables (bonds, stocks, regular IRAs, Roth IRAs, each by row) and InvestmentTotal.
+    void LoadArrays();
+
+    // Sorts entries lo to hi of category k by RetentionValue, ascending, in place. The order
+    // that it gives equal values is part of what the screen shows.
+    void SortCategory(int k, int lo, int hi);
+
+    // Entries are numbered from 1; index 0 is never used.
+    std::array<std::array<TRankedHolding, MaxCategoryEntries + 1>, RiskCategories>
+        CategoryHoldings{};
+    std::array<std::int32_t, RiskCategories> CategoryCount{};
+    std::array<std::int32_t, RiskCategories> CategoryTotal{};
+    std::array<Real, RiskCategories> CategoryPercent{};  // whole percents
+
+  private:
+    void append(int k, std::string_view mark, const std::string& name, std::int32_t value,
+                Real retentionValue);
+
+    const Plan& m_plan;
+};
+
+}  // namespace korvela

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/Plan.h"
+#include "results/Calculation.h"
+
+using namespace korvela;
+
+namespace {
+
+// Row builders in the order of the table columns of the model that derived the expected
+// texts (tests/results/reference_model.py, which works them out in exact rational arithmetic
+// with explicit extended and 6-byte rounding).
+void bond(Plan& p, int row, const char* name, std::int32_t cv, std::int32_t rate, std::int32_t cat,
+          std::int32_t loss, const char* taxFree) {
+    TBondHolding& h = p.Bonds[row];
+    h.Name = name;
+    h.CurrentValue = cv;
+    h.InterestRate = rate;
+    h.RiskCategory = cat;
+    h.LossProbability = loss;
+    h.TaxFree = taxFree;
+}
+
+void stock(Plan& p, int row, const char* name, std::int32_t basis, std::int32_t cv,
+           std::int32_t dividends, std::int32_t capGains, std::int32_t growth, std::int32_t cat,
+           std::int32_t loss, const char* reinvest, const char* taxFree) {
+    TStockHolding& h = p.Stocks[row];
+    h.Name = name;
+    h.Basis = basis;
+    h.CurrentValue = cv;
+    h.Dividends = dividends;
+    h.CapGainsDistribution = capGains;
+    h.PriceGrowth = growth;
+    h.RiskCategory = cat;
+    h.LossFactor = loss;
+    h.AutoReinvest = reinvest;
+    h.TaxFree = taxFree;
+}
+
+void ira(HoldingsTable<TIRAHolding>& table, int row, const char* name, std::int32_t cv,
+         std::int32_t interest, std::int32_t dividends, std::int32_t growth, std::int32_t loss,
+         std::int32_t cat) {
+    TIRAHolding& h = table[row];
+    h.Name = name;
+    h.CurrentValue = cv;
+    h.Interest = interest;
+    h.Dividends = dividends;
+    h.GrowthRate = growth;
+    h.LossProbability = loss;
+    h.RiskCategory = cat;
+}
+
+// Single, 66, with tax-free bonds and stocks, a tax-free bond without value and an unnamed
+// bond that counts in the total only.
+void singleRetiree(Plan& p) {
+    p.AgeSelf = 66;
+    p.Budget = 45000;
+    p.StateTaxRate = 7;
+    p.SocialSecuritySelf = 1200;
+    p.SocialSecuritySpouse = 700;  // single: not counted
+    p.PensionSelf = 1500;
+    bond(p, 1, "Treasury", 20001, 5, 0, 0, "N");
+    bond(p, 2, "Muni A", 50003, 4, 1, 1, "Y");
+    bond(p, 3, "Corp bond", 120000, 7, 1, 2, "N");
+    bond(p, 4, "Muni B", 30000, 5, 1, 1, "Y");
+    bond(p, 5, "", 5000, 3, 0, 0, "N");
+    bond(p, 6, "Muni zero", 0, 4, 1, 0, "Y");
+    stock(p, 1, "Index fund", 40000, 90000, 1800, 500, 7, 2, 3, "Y", "N");
+    stock(p, 2, "Tax free fund", 20000, 25000, 900, 0, 3, 2, 2, "N", "Y");
+    stock(p, 3, "Growth co", 60000, 50000, 0, 0, 12, 3, 6, "N", "N");
+    stock(p, 4, "Tax free 2", 10000, 15000, 600, 200, 4, 3, 2, "N", "Y");
+    ira(p.RegularIRAs, 1, "Rollover", 150000, 5, 0, 0, 0, 1);
+    ira(p.RothIRAs, 1, "Roth fund", 40000, 0, 400, 6, 1, 2);
+}
+
+// Married, 72 and 68 (minimum IRA withdrawal), earnings and every kind of holding, with
+// incomes that reach the 36 percent bracket once the withdrawal is taxed.
+void marriedCouple(Plan& p) {
+    p.Married = "Yes";
+    p.AgeSelf = 72;
+    p.AgeSpouse = 68;
+    p.Budget = 160000;
+    p.Inflation = 2;
+    p.StateTaxRate = 6;
+    p.EarningsSpouse = 2500;
+    p.SocialSecuritySelf = 1800;
+    p.SocialSecuritySpouse = 900;
+    p.PensionSelf = 2000;
+    p.PensionSpouse = 400;
+    p.TaxFreeSelf = 150;
+    static const char* const bondNames[] = {"Muni 1", "Muni 2", "Muni 3", "Muni 4",
+                                            "Muni 5", "Muni 6", "Muni 7", "Muni 8"};
+    static const char* const stockNames[] = {"Fund 1", "Fund 2", "Fund 3", "Fund 4",
+                                             "Fund 5", "Fund 6", "Fund 7", "Fund 8"};
+    for (int i = 0; i < 8; ++i) {
+        bond(p, i + 1, bondNames[i], 40000 + 7001 * i, 3 + i % 4, i % 2, i % 3,
+             i % 2 == 0 ? "Y" : "N");
+        stock(p, i + 1, stockNames[i], 20000 + 3000 * i, 35000 + 9000 * i, 700 + 130 * i,
+              150 * (i % 3), 2 + i % 5, 2 + i % 2, 1 + i % 3, i % 3 != 0 ? "N" : "Y",
+              i % 2 == 1 ? "Y" : "N");
+    }
+    ira(p.RegularIRAs, 1, "IRA bonds", 210007, 6, 0, 0, 1, 1);
+    ira(p.RegularIRAs, 2, "IRA stocks", 180013, 0, 2500, 8, 3, 2);
+    ira(p.RothIRAs, 1, "Roth income", 60011, 5, 307, 0, 0, 0);
+    ira(p.RothIRAs, 2, "Roth growth", 45000, 0, 0, 9, 2, 3);
+}
+
+// Married, earnings and entitlements above the budget: both floors of the withdrawal apply.
+void incomeCoversBudget(Plan& p) {
+    p.Married = "Yes";
+    p.AgeSelf = 63;
+    p.AgeSpouse = 66;
+    p.Budget = 30000;
+    p.StateTaxRate = 3;
+    p.EarningsSelf = 3000;
+    p.SocialSecuritySelf = 1100;
+    p.SocialSecuritySpouse = 800;
+    p.PensionSpouse = 900;
+    bond(p, 1, "Muni", 80000, 4, 0, 0, "Y");
+    bond(p, 2, "CD", 25000, 3, 0, 0, "N");
+    stock(p, 1, "Utility", 30000, 42000, 1500, 300, 2, 1, 1, "N", "Y");
+}
+
+// The taxable bond and dividends between the tax-free rows move the taxable income across a
+// bracket top while the loops run: the first tax-free bond sees 28 percent, the last 31.
+void partialSums(Plan& p) {
+    p.Budget = 62000;
+    p.PensionSelf = 3500;
+    p.StateTaxRate = 5;
+    bond(p, 1, "Muni first", 100000, 5, 0, 0, "Y");
+    bond(p, 2, "Corporate", 100000, 6, 1, 1, "N");
+    bond(p, 3, "Muni last", 50000, 4, 1, 0, "Y");
+    stock(p, 1, "Tax free fund", 30000, 40000, 1200, 0, 3, 2, 1, "N", "Y");
+    stock(p, 2, "Dividend co", 50000, 70000, 3500, 0, 2, 2, 2, "N", "N");
+    stock(p, 3, "Tax free two", 10000, 20000, 500, 0, 4, 3, 1, "Y", "Y");
+}
+
+struct RankedRow {
+    int category;
+    const char* name;
+    const char* value;
+    const char* rv;
+};
+
+struct WholePlanCase {
+    const char* name;
+    void (*build)(Plan&);
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::vector<RankedRow> rows;
+};
+
+void PrintTo(const WholePlanCase& c, std::ostream* os) { *os << c.name; }
+
+std::map<std::string, std::string> boxesOf(const ResultTexts& t) {
+    std::map<std::string, std::string> out;
+    for (const auto& [name, text] : t.boxes()) out[name] = *text;
+    return out;
+}
+
+const WholePlanCase kSingleRetiree = {"SingleRetiree",
+                                      singleRetiree,
+                                      {{"editBudget", "45000"},
+                                       {"editContinuedEarnings", "0"},
+                                       {"editEntitlements", "32400"},
+                                       {"editIntAndDiv", "14550.1700000018"},
+                                       {"editIRA", "0"},
+                                       {"editTaxOnIncome", "8014"},
+                                       {"editWithDrawalNeeded", "10769.0238000154"},
+                                       {"editTaxOnWithdrawals", "4705.51190000027"},
+                                       {"editTaxRate", "28"},
+                                       {"editStateTaxRate", "7"},
+                                       {"editTotalZero", "20001"},
+                                       {"editTotalLow", "350003"},
+                                       {"editTotalMedium", "155000"},
+                                       {"editTotalHigh", "65000"},
+                                       {"editTotalInvestments", "595004"},
+                                       {"editPerCent0", "3"},
+                                       {"editPerCent1", "59"},
+                                       {"editPerCent2", "26"},
+                                       {"editPerCent3", "11"}},
+                                      {{0, "B:Treasury", "20001", "2"},
+                                       {1, "B: Muni A", "50003", "1.11999999999898"},
+                                       {1, "B: Corp bond", "120000", "2"},
+                                       {1, "B: Muni zero", "0", "2.11999999999898"},
+                                       {1, "B: Muni B", "30000", "2.40000000000146"},
+                                       {1, "I:Rollover", "150000", "2.58799999999974"},
+                                       {2, "S:Tax free fund", "25000", "2.64480000000185"},
+                                       {2, "S:Index fund", "90000", "3.18600000000151"},
+                                       {2, "R:Roth fund", "40000", "7.87999999999738"},
+                                       {3, "S:Growth co", "50000", "2.97599999999875"},
+                                       {3, "S:Tax free 2", "15000", "4.22800000000279"}}};
+
+const WholePlanCase kMarriedCouple = {"MarriedCouple",
+                                      marriedCouple,
+                                      {{"editBudget", "160000"},
+                                       {"editContinuedEarnings", "30000"},
+                                       {"editEntitlements", "63000"},
+                                       {"editIntAndDiv", "29891.3600000143"},
+                                       {"editIRA", "19899"},
+                                       {"editTaxOnIncome", "33492"},
+                                       {"editWithDrawalNeeded", "75639.2432000637"},
+                                       {"editTaxOnWithdrawals", "24937.6216000021"},
+                                       {"editTaxRate", "36"},
+                                       {"editStateTaxRate", "6"},
+                                       {"editTotalZero", "304023"},
+                                       {"editTotalLow", "482023"},
+                                       {"editTotalMedium", "428013"},
+                                       {"editTotalHigh", "329000"},
+                                       {"editTotalInvestments", "1543059"},
+                                       {"editPerCent0", "20"},
+                                       {"editPerCent1", "31"},
+                                       {"editPerCent2", "28"},
+                                       {"editPerCent3", "21"}},
+                                      {{0, "B:Muni 5", "68004", "1.07999999999993"},
+                                       {0, "B:Muni 1", "40000", "2.08000000000175"},
+                                       {0, "B:Muni 3", "54002", "2.79999999999927"},
+                                       {0, "B:Muni 7", "82006", "4.79999999999563"},
+                                       {0, "R:Roth income", "60011", "7.49573911449988"},
+                                       {1, "B: Muni 6", "75005", "0"},
+                                       {1, "B: Muni 2", "47001", "1"},
+                                       {1, "B: Muni 8", "89007", "3"},
+                                       {1, "B: Muni 4", "61003", "4"},
+                                       {1, "I:IRA bonds", "210007", "4.14480000000185"},
+                                       {2, "S:Fund 3", "53000", "0.855438234247231"},
+                                       {2, "S:Fund 1", "35000", "1.04485714285693"},
+                                       {2, "S:Fund 7", "89000", "1.76320111097084"},
+                                       {2, "S:Fund 5", "71000", "3.9440793493377"},
+                                       {2, "I:IRA stocks", "180013", "6.11709194852301"},
+                                       {3, "S:Fund 6", "80000", "-0.780960937499913"},
+                                       {3, "S:Fund 2", "44000", "1.61011518595114"},
+                                       {3, "S:Fund 8", "98000", "2.33615962099066"},
+                                       {3, "S:Fund 4", "62000", "4.6097840790826"},
+                                       {3, "R:Roth growth", "45000", "9.89999999999418"}}};
+
+const WholePlanCase kIncomeCoversBudget = {"IncomeCoversBudget",
+                                           incomeCoversBudget,
+                                           {{"editBudget", "30000"},
+                                            {"editContinuedEarnings", "36000"},
+                                            {"editEntitlements", "33600"},
+                                            {"editIntAndDiv", "5450"},
+                                            {"editIRA", "0"},
+                                            {"editTaxOnIncome", "11705"},
+                                            {"editWithDrawalNeeded", "0"},
+                                            {"editTaxOnWithdrawals", "1568"},
+                                            {"editTaxRate", "28"},
+                                            {"editStateTaxRate", "3"},
+                                            {"editTotalZero", "105000"},
+                                            {"editTotalLow", "42000"},
+                                            {"editTotalMedium", "0"},
+                                            {"editTotalHigh", "0"},
+                                            {"editTotalInvestments", "147000"},
+                                            {"editPerCent0", "71"},
+                                            {"editPerCent1", "29"},
+                                            {"editPerCent2", "0"},
+                                            {"editPerCent3", "0"}},
+                                           {{0, "B:CD", "25000", "0"},
+                                            {0, "B:Muni", "80000", "2.11999999999898"},
+                                            {1, "S:Utility", "42000", "2.61834693877609"}}};
+
+const WholePlanCase kPartialSums = {"PartialSums",
+                                    partialSums,
+                                    {{"editBudget", "62000"},
+                                     {"editContinuedEarnings", "0"},
+                                     {"editEntitlements", "42000"},
+                                     {"editIntAndDiv", "17700"},
+                                     {"editIRA", "0"},
+                                     {"editTaxOnIncome", "12002"},
+                                     {"editWithDrawalNeeded", "22159"},
+                                     {"editTaxOnWithdrawals", "7857"},
+                                     {"editTaxRate", "31"},
+                                     {"editStateTaxRate", "5"},
+                                     {"editTotalZero", "100000"},
+                                     {"editTotalLow", "150000"},
+                                     {"editTotalMedium", "110000"},
+                                     {"editTotalHigh", "20000"},
+                                     {"editTotalInvestments", "380000"},
+                                     {"editPerCent0", "26"},
+                                     {"editPerCent1", "39"},
+                                     {"editPerCent2", "29"},
+                                     {"editPerCent3", "5"}},
+                                    {{0, "B:Muni first", "100000", "3.40000000000146"},
+                                     {1, "B: Corporate", "100000", "2"},
+                                     {1, "B: Muni last", "50000", "2.2400000000016"},
+                                     {2, "S:Dividend co", "70000", "2.06114285714284"},
+                                     {2, "S:Tax free fund", "40000", "2.89600000000064"},
+                                     {3, "S:Tax free two", "20000", "3.40999999999985"}}};
+
+class WholePlans : public ::testing::TestWithParam<WholePlanCase> {};
+
+// Every real is rounded where it is stored: the shown digits of the sums, the withdrawal and
+// most Retention Values differ from those of an unrounded computation.
+TEST_P(WholePlans, EveryBoxAndRankedRowShowsTheExpectedDigits) {
+    const WholePlanCase& c = GetParam();
+    Plan plan;
+    c.build(plan);
+    Calculation calculation(plan);
+    const ResultTexts texts = calculation.Calculate();
+    const auto boxes = boxesOf(texts);
+    ASSERT_EQ(boxes.size(), c.boxes.size());
+    for (const auto& [name, text] : c.boxes) EXPECT_EQ(boxes.at(name), text) << name;
+    std::vector<RankedRow> rows;
+    for (int k = 0; k < 4; ++k)
+        for (const RankedRowText& r : texts.categories[static_cast<std::size_t>(k)])
+            rows.push_back({k, r.name.c_str(), r.value.c_str(), r.rv.c_str()});
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].category, c.rows[i].category) << i;
+        EXPECT_STREQ(rows[i].name, c.rows[i].name) << i;
+        EXPECT_STREQ(rows[i].value, c.rows[i].value) << c.rows[i].name;
+        EXPECT_STREQ(rows[i].rv, c.rows[i].rv) << c.rows[i].name;
+    }
+}
+
+TEST_P(WholePlans, ASecondRunOnTheSamePlanShowsTheSameTexts) {
+    Plan plan;
+    GetParam().build(plan);
+    Calculation calculation(plan);
+    const ResultTexts first = calculation.Calculate();
+    const ResultTexts second = calculation.Calculate();
+    EXPECT_EQ(boxesOf(first), boxesOf(second));
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(first.categories[k].size(), second.categories[k].size());
+        for (std::size_t i = 0; i < first.categories[k].size(); ++i)
+            EXPECT_EQ(first.categories[k][i].rv, second.categories[k][i].rv);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, WholePlans,
+                         ::testing::Values(kSingleRetiree, kMarriedCouple, kIncomeCoversBudget,
+                                           kPartialSums),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Calculation, DefaultPlanTaxesTheWholeBudgetAsAWithdrawal) {
+    Plan plan;
+    Calculation calculation(plan);
+    const auto boxes = boxesOf(calculation.Calculate());
+    const std::map<std::string, std::string> expected = {{"editBudget", "50000"},
+                                                         {"editContinuedEarnings", "0"},
+                                                         {"editEntitlements", "0"},
+                                                         {"editIntAndDiv", "0"},
+                                                         {"editIRA", "0"},
+                                                         {"editTaxOnIncome", "0"},
+                                                         {"editTaxOnWithdrawals", "8572"},
+                                                         {"editWithDrawalNeeded", "58572"},
+                                                         {"editTaxRate", "28"},
+                                                         {"editStateTaxRate", "0"},
+                                                         {"editTotalZero", "0"},
+                                                         {"editTotalLow", "0"},
+                                                         {"editTotalMedium", "0"},
+                                                         {"editTotalHigh", "0"},
+                                                         {"editTotalInvestments", "0"},
+                                                         {"editPerCent0", "0"},
+                                                         {"editPerCent1", "0"},
+                                                         {"editPerCent2", "0"},
+                                                         {"editPerCent3", "0"}};
+    EXPECT_EQ(boxes, expected);
+}
+
+struct EligibilityCase {
+    const char* married;
+    std::int32_t ageSelf;
+    std::int32_t ageSpouse;
+    const char* entitlements;  // 800 a month for the user, 500 for the spouse
+};
+
+void PrintTo(const EligibilityCase& c, std::ostream* os) {
+    *os << c.married << " " << c.ageSelf << "/" << c.ageSpouse;
+}
+
+class SocialSecurityEligibility : public ::testing::TestWithParam<EligibilityCase> {};
+
+TEST_P(SocialSecurityEligibility, CountsFromSixtyTwoAndNeverForASingleUsersSpouse) {
+    const EligibilityCase& c = GetParam();
+    Plan plan;
+    plan.Married = c.married;
+    plan.AgeSelf = c.ageSelf;
+    plan.AgeSpouse = c.ageSpouse;
+    plan.SocialSecuritySelf = 800;
+    plan.SocialSecuritySpouse = 500;
+    Calculation calculation(plan);
+    EXPECT_EQ(calculation.Calculate().editEntitlements, c.entitlements);
+    // What the user typed stays in the plan.
+    EXPECT_EQ(plan.SocialSecuritySelf, 800);
+    EXPECT_EQ(plan.SocialSecuritySpouse, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, SocialSecurityEligibility,
+                         ::testing::Values(EligibilityCase{"No", 61, 70, "0"},
+                                           EligibilityCase{"No", 62, 70, "9600"},
+                                           EligibilityCase{"Yes", 62, 62, "15600"},
+                                           EligibilityCase{"Yes", 61, 62, "6000"},
+                                           EligibilityCase{"Yes", 70, 61, "9600"}));
+
+TEST(Calculation, ListsEveryEntryOfAFullCategory) {
+    Plan plan;
+    for (int row = 1; row <= MaxHoldings; ++row) {
+        plan.Bonds[row].Name = "B" + std::to_string(row);
+        plan.Bonds[row].RiskCategory = 2;
+        plan.Stocks[row].Name = "S" + std::to_string(row);
+        plan.Stocks[row].RiskCategory = 2;
+        plan.RegularIRAs[row].Name = "I" + std::to_string(row);
+        plan.RegularIRAs[row].RiskCategory = 2;
+        plan.RothIRAs[row].Name = "R" + std::to_string(row);
+        plan.RothIRAs[row].RiskCategory = 2;
+        plan.RothIRAs[row].CurrentValue = 1;
+        plan.RothIRAs[row].Interest = 5;
+    }
+    Calculation calculation(plan);
+    const ResultTexts texts = calculation.Calculate();
+    EXPECT_EQ(texts.categories[2].size(), 4u * MaxHoldings);
+    EXPECT_EQ(texts.editTotalMedium, "40");
+    EXPECT_EQ(texts.editPerCent2, "100");
+    // The Roth IRAs rank last (the only positive RVs); the empty bonds at -3 first.
+    EXPECT_EQ(texts.categories[2].back().name.substr(0, 2), "R:");
+    EXPECT_EQ(texts.categories[2].front().rv, "-3");
+}
+
+TEST(Calculation, SharesAreZeroWithoutAPositiveInvestmentTotal) {
+    Plan plan;
+    plan.Bonds[1].Name = "Bond";
+    plan.Bonds[1].CurrentValue = 1000;
+    Calculation calculation(plan);
+    EXPECT_EQ(calculation.Calculate().editPerCent0, "100");
+    plan.Bonds[1].CurrentValue = 0;
+    EXPECT_EQ(calculation.Calculate().editPerCent0, "0");
+    plan.Bonds[1].CurrentValue = -1000;  // a plan file may hold it
+    const ResultTexts texts = calculation.Calculate();
+    EXPECT_EQ(texts.editPerCent0, "0");
+    EXPECT_EQ(texts.editTotalInvestments, "-1000");
+}
+
+}  // namespace
