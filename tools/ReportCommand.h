@@ -9,13 +9,14 @@
 namespace korvela {
 
 enum class ReportMode {
-    None,  // no mode given
-    Help,  // --help
-    Plan,  // --plan: the entered values as JSON
+    Results,  // no mode given: the results of the plan as a text laid out like the screen
+    Json,     // --json: the same results as JSON
+    Help,     // --help
+    Plan,     // --plan: the entered values as JSON
 };
 
 struct ReportOptions {
-    ReportMode mode = ReportMode::None;
+    ReportMode mode = ReportMode::Results;
     std::string file;  // the plan data file; the one in the current folder when empty
 };
 

@@ -508,9 +508,31 @@ def sensitivity():
         print("%-28s %s" % (tag, ", ".join(hits[:4]) + (" ..." if len(hits) > 4 else "")))
 
 
+def plan_from_json(path):
+    """A plan from the JSON of `korvela-report --plan`."""
+    import json
+    data = json.load(open(path, encoding="utf-8"))
+    p = empty_plan()
+    for key, value in data.items():
+        if isinstance(value, list):
+            for row, fields in zip(p[key], value):
+                for name, v in fields.items():
+                    row["CV" if name == "CurrentValue" else name] = v
+        else:
+            p[key] = value
+    return p
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["--sensitivity"]:
         sensitivity()
+        sys.exit(0)
+    if sys.argv[1:2] == ["--plan-json"]:
+        import json
+        out = Model(plan_from_json(sys.argv[2])).calculate()
+        cats = out.pop("categories")
+        print(json.dumps({"boxes": out, "categories": [
+            [{"name": n, "value": v, "rv": rv} for n, v, rv in c] for c in cats]}, indent=2))
         sys.exit(0)
     for name in sys.argv[1:] or PLANS:
         STORE_ROUNDS = True

@@ -58,17 +58,22 @@ TEST_P(ReportArguments, GiveTheModeAndFileOrAUsageError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportArguments,
-    ::testing::Values(ParseCase{{}, true, ReportMode::None, ""},
+    ::testing::Values(ParseCase{{}, true, ReportMode::Results, ""},
+                      ParseCase{{"my plan.dta"}, true, ReportMode::Results, "my plan.dta"},
+                      ParseCase{{"--json"}, true, ReportMode::Json, ""},
+                      ParseCase{{"a.dta", "--json"}, true, ReportMode::Json, "a.dta"},
+                      ParseCase{{"--json", "--plan"}, false, ReportMode::Results, ""},
+                      ParseCase{{"--json", "--json"}, false, ReportMode::Results, ""},
                       ParseCase{{"--plan"}, true, ReportMode::Plan, ""},
                       ParseCase{{"--plan", "my plan.dta"}, true, ReportMode::Plan, "my plan.dta"},
                       ParseCase{{"old.dta", "--plan"}, true, ReportMode::Plan, "old.dta"},
                       ParseCase{{"--help"}, true, ReportMode::Help, ""},
                       ParseCase{{"--plan", "-h"}, true, ReportMode::Help, ""},
-                      ParseCase{{"--plan", "a.dta", "b.dta"}, false, ReportMode::None, ""},
-                      ParseCase{{"--plan", "--plan"}, false, ReportMode::None, ""},
-                      ParseCase{{"--plans"}, false, ReportMode::None, ""},
-                      ParseCase{{"--plan", ""}, false, ReportMode::None, ""},
-                      ParseCase{{"-x", "--plan"}, false, ReportMode::None, ""}));
+                      ParseCase{{"--plan", "a.dta", "b.dta"}, false, ReportMode::Results, ""},
+                      ParseCase{{"--plan", "--plan"}, false, ReportMode::Results, ""},
+                      ParseCase{{"--plans"}, false, ReportMode::Results, ""},
+                      ParseCase{{"--plan", ""}, false, ReportMode::Results, ""},
+                      ParseCase{{"-x", "--plan"}, false, ReportMode::Results, ""}));
 
 TEST(ReportCommand, HelpPrintsTheUsageAndSucceeds) {
     const ToolRun r = run({"--help"});
@@ -80,7 +85,7 @@ TEST(ReportCommand, HelpPrintsTheUsageAndSucceeds) {
 
 TEST(ReportCommand, UsageErrorPrintsTheUsageToStandardErrorWithStatusTwo) {
     for (const auto& args :
-         std::vector<std::vector<std::string>>{{}, {"--bogus"}, {"--plan", "a", "b"}}) {
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--plan", "a", "b"}, {"a", "b"}}) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plan/UserDataFile.h"
+#include "tests/support/TempFolder.h"
+#include "tools/ReportCommand.h"
+#include "tools/ResultsReport.h"
+
+using namespace korvela;
+using korvela::testing::TempFolder;
+using korvela::testing::writeBytes;
+
+namespace {
+
+const std::string Fixtures = KORVELA_FIXTURES;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runReport(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The results of the sample plan, worked out independently in exact arithmetic.
+const char* const SampleResults = R"({
+ "boxes": {"editBudget": "48000", "editContinuedEarnings": "18000", "editEntitlements": "36840",
+  "editIntAndDiv": "2150", "editIRA": "0", "editTaxOnIncome": "5357",
+  "editTaxOnWithdrawals": "1609", "editWithDrawalNeeded": "0", "editTaxRate": "15",
+  "editStateTaxRate": "5", "editTotalZero": "37000", "editTotalLow": "15000",
+  "editTotalMedium": "15500", "editTotalHigh": "140000", "editTotalInvestments": "211500",
+  "editPerCent0": "17", "editPerCent1": "7", "editPerCent2": "7", "editPerCent3": "66"},
+ "categories": [
+  [{"name": "B:Last row CD", "value": "5000", "rv": "1"},
+   {"name": "I:  Money mkt  ", "value": "12000", "rv": "2.31499999999869"},
+   {"name": "B:Treasury 2010", "value": "20000", "rv": "3"}],
+  [{"name": "B: City munis", "value": "15000", "rv": "1.75"}],
+  [{"name": "S:Caf\u00e9 shares", "value": "1500", "rv": "-2.80400000000009"},
+   {"name": "S:Utility stock", "value": "14000", "rv": "-0.742653061223791"}],
+  [{"name": "I:Index fund", "value": "85000", "rv": "-3.49499999999898"},
+   {"name": "S:Tech shares 1", "value": "25000", "rv": "11.0399999999936"},
+   {"name": "R:Growth fund", "value": "30000", "rv": "11.0500000000029"}]]})";
+
+TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
+    const ToolRun r = run({"--json", Fixtures + "/sample.dta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto json = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(SampleResults));
+    std::vector<std::string> keys;
+    for (const auto& item : json["boxes"].items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "editBudget", "editContinuedEarnings", "editEntitlements", "editIntAndDiv",
+                        "editIRA", "editTaxOnIncome", "editTaxOnWithdrawals",
+                        "editWithDrawalNeeded", "editTaxRate", "editStateTaxRate", "editTotalZero",
+                        "editTotalLow", "editTotalMedium", "editTotalHigh", "editTotalInvestments",
+                        "editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"}));
+}
+
+TEST(ResultsReport, TextShowsTheCategoriesThenTheFiguresWithTheScreensLabels) {
+    const ToolRun r = run({Fixtures + "/sample.dta"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> inOrder = {
+        "Portfolio Risk Categories\n",
+        "\nZero\n",
+        "  B:Last row CD    5000        1\n",
+        "  I:  Money mkt    12000       2.31499999999869\n",
+        "  sub total        37000       % of Total 17\n",
+        "\nLow\n",
+        "  B: City munis    15000       1.75\n",
+        "\nMedium\n",
+        "  S:Caf\xc3\xa9 shares    1500        -2.80400000000009\n",
+        "\nHigh\n",
+        "  R:Growth fund    30000       11.0500000000029\n",
+        "  sub total        140000      % of Total 66\n",
+        "INVESTMENT TOTAL          211500\n",
+        "INCOME\n",
+        "  Continued Earnings      18000\n",
+        "  Entitlements            36840\n",
+        "  Interest + Dividends    2150\n",
+        "  Minimum IRA             0\n",
+        "EXPENSES\n",
+        "  Budget                  48000\n",
+        "  Taxes on:\n",
+        "    Income                5357\n",
+        "    Withdrawals           1609\n",
+        "TAX INFORMATION\n",
+        "  Incremental Tax Rates\n",
+        "    Federal               15\n",
+        "    State + Local         5\n",
+        "WITHDRAWAL NEEDED         0\n"};
+    std::size_t at = 0;
+    for (const std::string& part : inOrder) {
+        const std::size_t found = r.out.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << r.out;
+        at = found + part.size();
+    }
+}
+
+TEST(ResultsReport, AnUnreadableFileWarnsAndStillReportsWithStatusOne) {
+    TempFolder folder;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--json", (folder / "none.dta").string()},
+          std::vector<std::string>{(folder / "none.dta").string()}}) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+        EXPECT_NE(r.out.find("58572"), std::string::npos) << r.out;  // the initial plan's
+    }
+}
+
+TEST(ResultsReport, ReadsUserDataInTheCurrentFolderByDefault) {
+    TempFolder folder;
+    writeBytes(folder / UserDataFileName, "No\r\n66\r\n60\r\n20000\r\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const ToolRun r = run({"--json"});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(r.out)["boxes"]["editBudget"], "20000");
+}
+
+TEST(ResultsReport, EmptyCategoriesShowTheirHeadingsAndZeroSubTotals) {
+    const std::string text = resultsToText(ResultTexts{});
+    EXPECT_NE(text.find("\nHigh\n  Name             Value       RV\n  sub total"),
+              std::string::npos)
+        << text;
+    const auto json = resultsToJson(ResultTexts{});
+    ASSERT_EQ(json["categories"].size(), 4u);
+    for (const auto& category : json["categories"]) EXPECT_TRUE(category.empty());
+}
+
+}  // namespace
