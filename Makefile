@@ -31,7 +31,7 @@ bench: setup
 fuzz: setup
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/corpus && cp -n tests/fixtures/*.dta build/fuzz/corpus/ 2>/dev/null || true
-	@build/fuzz/fuzz/load-user-data-fuzzer -max_total_time=$(or $(FUZZ_SECONDS),120) -timeout=5 build/fuzz/corpus
+	@build/fuzz/fuzz/load-user-data-fuzzer -max_total_time=$(or $(FUZZ_SECONDS),120) -timeout=5 -artifact_prefix=build/fuzz/ build/fuzz/corpus
 
 screenshots: build
 	@scripts/screenshots.sh $(BUILD)
