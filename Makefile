@@ -29,7 +29,7 @@ bench: setup
 	@build/bench/bench/korvela-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 fuzz: setup
-	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS) --target load-user-data-fuzzer
 	@mkdir -p build/fuzz/corpus && cp -n tests/fixtures/*.dta build/fuzz/corpus/ 2>/dev/null || true
 	@build/fuzz/fuzz/load-user-data-fuzzer -max_total_time=$(or $(FUZZ_SECONDS),120) -timeout=5 -artifact_prefix=build/fuzz/ build/fuzz/corpus
 
