@@ -195,7 +195,7 @@ void FlagPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
         const std::string& f = table[i].*flag;
         if (f != "Y" && f != "N") {
             warn(YesNoMessage);
-            table[i].*flag = "N";
+            (table[i].*flag).assign(1, 'N');  // not "= \"N\"": GCC 12 warns wrongly (-Wrestrict)
             setCell(flagCol, i - 1, "N");
         }
     }

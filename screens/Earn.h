@@ -1,0 +1,43 @@
+// The continued earnings screen: the monthly earnings of the user and, when married, of the
+// spouse.
+#pragma once
+
+#include <QString>
+
+#include "platform/Form.h"
+
+class QLabel;
+
+namespace korvela {
+
+class Shell;
+namespace platform {
+class Button;
+class StringGrid;
+}  // namespace platform
+
+class TfrmEarnings : public platform::Form {
+    Q_OBJECT
+  public:
+    explicit TfrmEarnings(Shell& shell);
+
+    QLabel* lblContinuedEarnings;
+    QLabel* lbldollarspermonth;
+    QLabel* lblSelf;
+    QLabel* lblSpouse;
+    platform::StringGrid* StringGridEarnings;
+    platform::Button* btnReturnToDataInput;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void FormCreate();
+    QString StringGridEarningsGetEditMask(int ACol, int ARow);
+    void StringGridEarningsSetEditText(int ACol, int ARow, const QString& Value);
+    void btnReturnToDataInputClick();
+
+    Shell& m_shell;
+};
+
+}  // namespace korvela

@@ -1,0 +1,43 @@
+// The entitlements screen: monthly Social Security, pensions and tax free benefits of the user
+// and, when married, of the spouse.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/Form.h"
+
+class QLabel;
+
+namespace korvela {
+
+class Shell;
+struct Plan;
+namespace platform {
+class Button;
+class StringGrid;
+}  // namespace platform
+
+class TfrmEntitlements : public platform::Form {
+    Q_OBJECT
+  public:
+    explicit TfrmEntitlements(Shell& shell);
+
+    QLabel* lblSelf;
+    QLabel* lblSpouse;
+    platform::StringGrid* StringGridEntitlements;
+    platform::Button* btnReturnToDataInput;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void FormCreate();
+    QString StringGridEntitlementsGetEditMask(int ACol, int ARow);
+    void StringGridEntitlementsSetEditText(int ACol, int ARow, const QString& Value);
+    void btnReturnToDataInputClick();
+
+    Shell& m_shell;
+};
+
+}  // namespace korvela

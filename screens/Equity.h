@@ -1,0 +1,50 @@
+// The stocks screen: stocks and other growth holdings typed into one grid bound to the plan's
+// Stocks table.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "platform/Form.h"
+
+class QLabel;
+
+namespace korvela {
+
+class Shell;
+namespace platform {
+class Button;
+class StringGrid;
+}  // namespace platform
+
+class TfrmEquity : public platform::Form {
+    Q_OBJECT
+  public:
+    explicit TfrmEquity(Shell& shell);
+
+    // Grid row (from 0) of the cell last selected in StringGridTable; kept while hidden.
+    int SelectedStockRow = 0;
+
+    platform::StringGrid* StringGridTitles;
+    platform::StringGrid* StringGridTable;
+    platform::Button* btnDeleteLine;
+    QLabel* lblProbabilityInstruction;
+    platform::Button* btnReturnToMiscInput;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void FormCreate();
+    QString StringGridTableGetEditMask(int ACol, int ARow);
+    void StringGridTableSetEditText(int ACol, int ARow, const QString& Value);
+    void StringGridTableSelectCell(int ACol, int ARow, bool& CanSelect);
+    void StringGridTableExit();
+    void btnDeleteLineClick();
+    void btnReturnToMiscInputClick();
+    void ShowWarning(std::string_view text);
+
+    Shell& m_shell;
+};
+
+}  // namespace korvela

@@ -1,0 +1,70 @@
+// How a holdings screen puts its column table on its grids: the titles and widths written
+// when the screen is created, and the way plan texts reach the cells and back.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstddef>
+#include <string>
+
+#include "platform/StringGrid.h"
+#include "screens/GridConventions.h"
+
+namespace korvela {
+
+// Plan text is one byte a character; in a cell it is Latin-1 (anything else becomes "?").
+inline QString ToCellText(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string FromCellText(const QString& text) { return text.toLatin1().toStdString(); }
+
+// A title grid has three fixed rows of titles and a fourth out of view.
+constexpr int TitleGridRows = 4;
+constexpr int TitleGridFixedRows = 3;
+
+// Title grid: no lines, no border, white behind the cells, never edited, skipped by Tab.
+inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
+    titles.SetFixedRows(TitleGridFixedRows);
+    titles.SetDefaultRowHeight(rowHeight);
+    titles.SetGridLines(false);
+    titles.SetBorder(false);
+    titles.SetEditing(false);
+    titles.SetVerticalScrollBar(false);
+    titles.SetTabStop(false);
+    titles.SetCellColor(Qt::white);
+}
+
+// Data grid: edited in place, range selection, grid lines, a vertical scroll bar.
+inline void SetUpDataGrid(platform::StringGrid& grid, int rowHeight) {
+    grid.SetDefaultRowHeight(rowHeight);
+    grid.SetEditing(true);
+    grid.SetRangeSelect(true);
+    grid.SetGridLines(true);
+    grid.SetVerticalScrollBar(true);
+}
+
+// The column titles, three lines top to bottom in the fixed rows, and the title widths.
+template <class Row, std::size_t N>
+void WriteTitles(platform::StringGrid& titles, const HoldingsColumns<Row, N>& columns) {
+    for (std::size_t c = 0; c < N; ++c) {
+        const int col = static_cast<int>(c);
+        titles.SetColWidth(col, columns[c].titleWidth);
+        for (int line = 0; line < 3; ++line) {
+            titles.SetCell(col, line, ToCellText(std::string(columns[c].title[line])));
+        }
+    }
+}
+
+template <class Row, std::size_t N>
+void SetColumnWidths(platform::StringGrid& grid, const HoldingsColumns<Row, N>& columns) {
+    for (std::size_t c = 0; c < N; ++c) grid.SetColWidth(static_cast<int>(c), columns[c].width);
+}
+
+// Writes plan texts into a grid's cells.
+inline CellWriter CellsOf(platform::StringGrid& grid) {
+    return [&grid](int col, int row, const std::string& text) {
+        grid.SetCell(col, row, ToCellText(text));
+    };
+}
+
+}  // namespace korvela

@@ -1,0 +1,71 @@
+// The IRA screen: regular IRA holdings and Roth IRA holdings in two grids, one above the
+// other, each bound to its own table of the plan.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "plan/Plan.h"
+#include "platform/Form.h"
+
+class QLabel;
+
+namespace korvela {
+
+class Shell;
+namespace platform {
+class Button;
+class StringGrid;
+}  // namespace platform
+
+class TfrmIRAs : public platform::Form {
+    Q_OBJECT
+  public:
+    explicit TfrmIRAs(Shell& shell);
+
+    // Grid rows (from 0) of the cells last selected in each data grid; kept while hidden.
+    int SelectedIRARow = 0;
+    int SelectedRothRow = 0;
+
+    QLabel* lblRegularIRAs;
+    platform::StringGrid* StringGridIRATitles;
+    platform::StringGrid* StringGridIRAs;
+    QLabel* lblRothIRAs;
+    platform::Button* btnDeleteRowIRA;
+    platform::StringGrid* StringGridRothTitles;
+    platform::StringGrid* StringGridRothIRAs;
+    platform::Button* btnDeleteRowRoth;
+    QLabel* lblRiskCatInstruction;
+    platform::Button* btnReturnToMiscInput;
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void FormCreate();
+    QString StringGridIRAsGetEditMask(int ACol, int ARow);
+    QString StringGridRothIRAsGetEditMask(int ACol, int ARow);
+    void StringGridIRAsSetEditText(int ACol, int ARow, const QString& Value);
+    void StringGridRothIRAsSetEditText(int ACol, int ARow, const QString& Value);
+    void StringGridIRAsSelectCell(int ACol, int ARow, bool& CanSelect);
+    void StringGridRothIRAsSelectCell(int ACol, int ARow, bool& CanSelect);
+    void StringGridIRAsExit();
+    void StringGridRothIRAsExit();
+    void btnDeleteRowIRAClick();
+    void btnDeleteRowRothClick();
+    void btnReturnToMiscInputClick();
+
+    // Store at once with the interest rule, for either grid and its table.
+    void StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table, int ACol,
+                      int ARow, const QString& Value);
+    void RiskCategoryCheck(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table);
+    void ResumeTyping(platform::StringGrid& grid, int ACol, int ARow);
+    void ShowWarning(platform::StringGrid& grid, std::string_view text);
+
+    Shell& m_shell;
+    // Set while the interest rule's message is up: committing the open cell reports its text
+    // once more, and that report only stores.
+    bool m_inInterestRule = false;
+};
+
+}  // namespace korvela
