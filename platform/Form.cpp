@@ -19,11 +19,31 @@ QPointer<Form>& current() {
 }  // namespace
 
 QFont ScreenFont(int pointSize, bool bold) {
-    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    if (font.family().isEmpty()) font.setFamily(QStringLiteral("Sans Serif"));
+    // The screens were laid out for a narrow sans font; Liberation Sans (Arial's widths) keeps
+    // their texts inside their places, the desktop's own sans family is the fallback.
+    static const QString family = [] {
+        for (const QString& narrow : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
+            if (QFontDatabase::hasFamily(narrow)) return narrow;
+        const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return desktop.isEmpty() ? QStringLiteral("Sans Serif") : desktop;
+    }();
+    QFont font(family);
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+// The window frame of the desktop the screens were laid out on: a 4-pixel border on every
+// side, a 19-pixel caption and a 19-pixel menu bar.
+constexpr int kDesignBorder = 4;
+constexpr int kDesignCaption = 19;
+constexpr int kDesignMenu = 19;
+}  // namespace
+
+QSize DesignClientSize(int formWidth, int formHeight, bool withMenu) {
+    return {formWidth - 2 * kDesignBorder,
+            formHeight - 2 * kDesignBorder - kDesignCaption - (withMenu ? kDesignMenu : 0)};
 }
 
 QWidget* ClientOf(QWidget* parent) {

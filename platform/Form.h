@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +49,10 @@ class Form : public QWidget {
     int m_clientHeight;
     bool m_placed = false;
 };
+
+// The client size of a form designed as formWidth x formHeight window pixels (frame, caption
+// and, with a menu, the menu bar included), as the screens' layouts give their sizes.
+QSize DesignClientSize(int formWidth, int formHeight, bool withMenu);
 
 // The widget that design coordinates refer to: a form's client area, or the widget itself.
 QWidget* ClientOf(QWidget* parent);

@@ -140,6 +140,8 @@ StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // A text wider than its cell is cut at the cell's edge, never shortened with dots.
+    setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
     m_colCount = colCount;
     m_rowCount = rowCount;

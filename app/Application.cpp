@@ -1,0 +1,106 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/HelpLocation.h"
+#include "app/PlaceholderScreen.h"
+#include "app/Titlepage.h"
+#include "results/Calc.h"
+#include "screens/DataInput.h"
+
+namespace korvela {
+
+namespace {
+const char* const kSaveQuestion = "Do you want to save your data?";
+const char* const kExitQuestion = "Exit now?";
+const char* const kPrintHint =
+    "Select any screen, Press the PrintScreen key to copy that screen image to the Windows "
+    "Clipboard memory, and then open a Windows Word Processor and Edit / Paste the image to a "
+    "new document. Then print the page from your Word Processor.";
+}  // namespace
+
+Application::Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile,
+                         QString helpFolder)
+    : m_boxes(boxes),
+      m_dataFile(std::move(dataFile)),
+      m_helpFolder(std::move(helpFolder)),
+      m_calculation(m_plan) {
+    // The plan holds its initial values and the tax rules their constants; now the program
+    // gets its title, and the screens are created in their fixed order. The title screen
+    // reads the plan data file while it is created, before any other screen exists.
+    QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
+    m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
+    m_equity = std::make_unique<PlaceholderScreen>(*this, "Equity Investments", QSize(615, 300),
+                                                   QRect(512, 240, 81, 25));
+    m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);
+    m_dataInput = std::make_unique<TfrmDataInput>(*this);
+    m_iras = std::make_unique<PlaceholderScreen>(*this, "IRAs", QSize(529, 405),
+                                                 QRect(440, 344, 73, 25));
+    m_earnings = std::make_unique<PlaceholderScreen>(*this, "Continued Earnings", QSize(435, 300),
+                                                     QRect(320, 240, 81, 25));
+    m_debt = std::make_unique<PlaceholderScreen>(*this, "Debt Investments", QSize(492, 300),
+                                                 QRect(408, 240, 57, 25));
+    m_entitlements = std::make_unique<PlaceholderScreen>(*this, "Entitlements", QSize(473, 300),
+                                                         QRect(352, 240, 81, 25));
+}
+
+Application::~Application() = default;
+
+void Application::Start() { m_titlepage->Show(); }
+
+platform::Form& Application::frmTitlepage() { return *m_titlepage; }
+platform::Form& Application::frmEquity() { return *m_equity; }
+platform::Form& Application::frmCalc() { return *m_calc; }
+platform::Form& Application::frmDataInput() { return *m_dataInput; }
+platform::Form& Application::frmIRAs() { return *m_iras; }
+platform::Form& Application::frmEarnings() { return *m_earnings; }
+platform::Form& Application::frmDebt() { return *m_debt; }
+platform::Form& Application::frmEntitlements() { return *m_entitlements; }
+
+void Application::ExitProgram() {
+    using platform::MsgAnswer;
+    using platform::MsgKind;
+    if (m_boxes.Show(MsgKind::Confirmation, kSaveQuestion) == MsgAnswer::Yes) {
+        // A failed save ends the command: the user has seen the error and stays.
+        if (!SaveUserData()) return;
+    }
+    if (m_boxes.Show(MsgKind::Confirmation, kExitQuestion) == MsgAnswer::Yes) Terminate();
+}
+
+bool Application::SaveUserData() {
+    platform::CommitOpenEdits();
+    try {
+        korvela::SaveUserData(m_plan, m_dataFile);
+        return true;
+    } catch (const std::exception& e) {
+        m_boxes.ShowError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+void Application::ShowPrintHint() { m_boxes.Show(platform::MsgKind::Information, kPrintHint); }
+
+void Application::OpenHelp(int context) {
+    const QString page = m_helpFolder + QLatin1Char('/') + HelpPageOf(context);
+    if (!QFileInfo(page).isReadable()) {
+        m_boxes.Show(platform::MsgKind::Warning,
+                     QStringLiteral("The help file %1 could not be found.").arg(page));
+        return;
+    }
+    if (!m_help) m_help = std::make_unique<platform::HelpWindow>();
+    m_help->Open(page);
+}
+
+void Application::Terminate() {
+    m_terminated = true;
+    for (platform::Form* form : {static_cast<platform::Form*>(m_titlepage.get()), m_equity.get(),
+                                 static_cast<platform::Form*>(m_calc.get()),
+                                 static_cast<platform::Form*>(m_dataInput.get()), m_iras.get(),
+                                 m_earnings.get(), m_debt.get(), m_entitlements.get()})
+        form->hide();
+    if (m_help) m_help->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace korvela

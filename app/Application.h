@@ -1,0 +1,75 @@
+// The running program: the plan, the shared commands and the eight screens, created once in
+// their fixed order. Tests build it with scripted message boxes and a plan file of their own.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+#include "plan/Plan.h"
+#include "plan/UserDataFile.h"
+#include "platform/HelpWindow.h"
+#include "platform/MessageBoxes.h"
+#include "results/Calculation.h"
+#include "screens/Shell.h"
+
+namespace korvela {
+
+class TfrmTitlepage;
+class TfrmDataInput;
+class TfrmCalc;
+
+class Application final : public Shell {
+  public:
+    // `dataFile`: the plan data file, read at start-up and written by every save.
+    // `helpFolder`: the folder of the help pages.
+    Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile, QString helpFolder);
+    ~Application() override;
+
+    // Shows the title screen; the event loop runs from there.
+    void Start();
+
+    Plan& plan() override { return m_plan; }
+    platform::MessageBoxes& messageBoxes() override { return m_boxes; }
+    void ExitProgram() override;
+    bool SaveUserData() override;
+    void ShowPrintHint() override;
+    void OpenHelp(int context) override;
+    platform::Form& frmTitlepage() override;
+    platform::Form& frmEquity() override;
+    platform::Form& frmCalc() override;
+    platform::Form& frmDataInput() override;
+    platform::Form& frmIRAs() override;
+    platform::Form& frmEarnings() override;
+    platform::Form& frmDebt() override;
+    platform::Form& frmEntitlements() override;
+
+    TfrmTitlepage& titlepage() { return *m_titlepage; }
+    TfrmDataInput& dataInput() { return *m_dataInput; }
+    TfrmCalc& calc() { return *m_calc; }
+    // The help window once it was opened, else null.
+    platform::HelpWindow* helpWindow() { return m_help.get(); }
+    // True once the exit flow ended the program.
+    bool Terminated() const { return m_terminated; }
+
+  private:
+    void Terminate();
+
+    platform::MessageBoxes& m_boxes;
+    std::filesystem::path m_dataFile;
+    QString m_helpFolder;
+    Plan m_plan;
+    Calculation m_calculation;
+    bool m_terminated = false;
+    std::unique_ptr<TfrmTitlepage> m_titlepage;
+    std::unique_ptr<platform::Form> m_equity;
+    std::unique_ptr<TfrmCalc> m_calc;
+    std::unique_ptr<TfrmDataInput> m_dataInput;
+    std::unique_ptr<platform::Form> m_iras;
+    std::unique_ptr<platform::Form> m_earnings;
+    std::unique_ptr<platform::Form> m_debt;
+    std::unique_ptr<platform::Form> m_entitlements;
+    std::unique_ptr<platform::HelpWindow> m_help;
+};
+
+}  // namespace korvela

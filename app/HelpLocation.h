@@ -1,0 +1,16 @@
+// Where the help document lies: next to the build when the program runs from the build tree,
+// otherwise in the installed data folder beside the installed program. Never depends on the
+// working folder.
+#pragma once
+
+#include <QString>
+
+namespace korvela {
+
+// The folder of the help pages for a program whose executable lies in `programDir`.
+QString HelpFolderFor(const QString& programDir);
+
+// The page of a help context: 0 the table of contents, 1 the tutorial.
+QString HelpPageOf(int context);
+
+}  // namespace korvela

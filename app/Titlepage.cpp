@@ -1,0 +1,127 @@
+#include "app/Titlepage.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "plan/NumberText.h"
+#include "plan/UserDataFile.h"
+
+namespace korvela {
+
+namespace {
+
+// Layout of the title screen, in design pixels.
+constexpr int kFormWidth = 498, kFormHeight = 334;
+constexpr QRect kTitle{8, 8, 473, 29};
+constexpr int kTitlePixels = 24;
+constexpr QPoint kTaxYear{24, 40};
+constexpr QRect kDescription{16, 120, 457, 137};
+constexpr QRect kEnterData{192, 256, 97, 25};
+constexpr QRect kExit{344, 256, 105, 25};
+constexpr int kButtonPoints = 10;
+
+const char* const kDescriptionLines[] = {
+    "Determine which of your Portfolio Investments should be cashed out first, or last, as you "
+    "need ",
+    "money for your operating budget during your retirement.",
+    "",
+    "Compare the equivalent rates of return for each investment, after each is modified for:",
+    "1 -  Any Federal tax saving/costs due to Tax Free Earnings, delay of Capital   Gains on "
+    "Stock, ",
+    "taxation of Capital Gains Distributions, Tax Deferral on regular IRA's and Tax Free on Roth "
+    "IRAs.",
+    "2 - The effects of inflation.",
+    "3 - The effects of possible loss due to risk.",
+    "",
+    "Also, retain a balance in your Portfolio for varying degrees of investment risk.",
+};
+
+// Shows the plan file's warning in the program's warning box.
+class WarningBox final : public LoadWarningSink {
+  public:
+    explicit WarningBox(platform::MessageBoxes& boxes) : m_boxes(boxes) {}
+    void loadWarning(const std::string& text) override {
+        m_boxes.Show(platform::MsgKind::Warning, QString::fromLatin1(text));
+    }
+
+  private:
+    platform::MessageBoxes& m_boxes;
+};
+
+}  // namespace
+
+TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile)
+    : Form("Title Page", platform::DesignClientSize(kFormWidth, kFormHeight, true).width(),
+           platform::DesignClientSize(kFormWidth, kFormHeight, true).height()),
+      m_shell(shell) {
+    using namespace platform;
+    lblTitle = MakeFixedLabel(this, "KORVELA", kTitle.left(), kTitle.top(), kTitle.width(),
+                              kTitle.height());
+    QFont titleFont = ScreenFont(8, true);
+    titleFont.setPixelSize(kTitlePixels);
+    lblTitle->setFont(titleFont);
+    lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTitle->setStyleSheet(QStringLiteral("color: black"));
+
+    lblTaxYear = MakeLabel(this, QString(), kTaxYear.x(), kTaxYear.y());
+    lblTaxYear->setStyleSheet(QStringLiteral("color: black"));
+
+    memoDescription = new QPlainTextEdit(Client());
+    memoDescription->setGeometry(kDescription);
+    memoDescription->setReadOnly(true);
+    memoDescription->setFrameShape(QFrame::NoFrame);
+    memoDescription->setFocusPolicy(Qt::NoFocus);
+    memoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoDescription->viewport()->setAutoFillBackground(false);
+    memoDescription->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    memoDescription->document()->setDocumentMargin(0);
+    for (const char* line : kDescriptionLines)
+        memoDescription->appendPlainText(QString::fromLatin1(line));
+    memoDescription->moveCursor(QTextCursor::Start);
+
+    btnEnterData = MakeButton(this, "Enter Data", kEnterData.left(), kEnterData.top(),
+                              kEnterData.width(), kEnterData.height(), kButtonPoints);
+    btnEnterData->SetHint("Enter data, then see results.");
+    btnEnterData->OnClick = [this] { btnEnterDataClick(); };
+    btnExit = MakeButton(this, " E&xit Program", kExit.left(), kExit.top(), kExit.width(),
+                         kExit.height(), kButtonPoints);
+    btnExit->OnClick = [this] { btnExitClick(); };
+    setTabOrder(btnEnterData, btnExit);
+    btnEnterData->setFocus();
+
+    QMenu* mnuFile = MainMenu()->addMenu("&File");
+    mnuSave = mnuFile->addAction("&Save", this, [this] { mnuSaveClick(); });
+    mnuPrint = mnuFile->addAction("&Print", this, [this] { mnuPrintClick(); });
+    mnuExit = mnuFile->addAction("&Exit", this, [this] { mnuExitClick(); });
+    QMenu* mnuHelp = MainMenu()->addMenu("&Help");
+    mnuHelpContent =
+        mnuHelp->addAction("&Table of Contents", this, [this] { mnuHelpContentClick(); });
+    mnuTutorial = mnuHelp->addAction("&Tutorial", this, [this] { mnuTutorialClick(); });
+
+    FormCreate(loadFile);
+}
+
+void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile) {
+    lblTaxYear->setText(QString::fromLatin1("Uses tax year " + IntToStr(m_shell.plan().TaxYear) +
+                                            " Income Tax Rules and Rates"));
+    lblTaxYear->adjustSize();
+    WarningBox sink(m_shell.messageBoxes());
+    LoadUserData(m_shell.plan(), sink, loadFile);
+}
+
+void TfrmTitlepage::btnEnterDataClick() { m_shell.frmDataInput().Show(); }
+void TfrmTitlepage::btnExitClick() { m_shell.ExitProgram(); }
+void TfrmTitlepage::mnuSaveClick() { m_shell.SaveUserData(); }
+void TfrmTitlepage::mnuPrintClick() { m_shell.ShowPrintHint(); }
+void TfrmTitlepage::mnuExitClick() { m_shell.ExitProgram(); }
+void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(0); }
+void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(1); }
+
+void TfrmTitlepage::closeEvent(QCloseEvent* event) {
+    // The program ends only through the exit flow; if it ends, the screens are hidden by it.
+    event->ignore();
+    m_shell.ExitProgram();
+}
+
+}  // namespace korvela

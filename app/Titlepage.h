@@ -1,0 +1,50 @@
+// The title screen: the program's first window, the tax year it uses, what it is for, and
+// the way to the data input screen. Creating it reads the plan data file.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "screens/Shell.h"
+
+namespace korvela {
+
+class TfrmTitlepage : public platform::Form {
+    Q_OBJECT
+  public:
+    // `loadFile` is the plan data file read at creation.
+    TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile);
+
+    QLabel* lblTitle;
+    QLabel* lblTaxYear;
+    QPlainTextEdit* memoDescription;
+    platform::Button* btnEnterData;
+    platform::Button* btnExit;
+    QAction* mnuSave;
+    QAction* mnuPrint;
+    QAction* mnuExit;
+    QAction* mnuHelpContent;
+    QAction* mnuTutorial;
+
+  protected:
+    // Closing this window runs the exit flow, so that no unsaved change is lost unasked.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void FormCreate(const std::filesystem::path& loadFile);
+    void btnEnterDataClick();
+    void btnExitClick();
+    void mnuSaveClick();
+    void mnuPrintClick();
+    void mnuExitClick();
+    void mnuHelpContentClick();
+    void mnuTutorialClick();
+
+    Shell& m_shell;
+};
+
+}  // namespace korvela

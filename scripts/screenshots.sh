@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Starts Korvela under a virtual X server with a sample plan, opens every screen in turn and
+# writes one PNG per screen into build/screenshots/.
+set -euo pipefail
+build=${1:?usage: screenshots.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=$(cd "$build" && pwd)/app/korvela
+out="$here/build/screenshots"
+mkdir -p "$out"
+[[ -x "$program" ]] || { echo "error: $program is not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+cp "$here/tests/fixtures/sample.dta" "$work/UserData.dta"
+
+xvfb_pid=
+korvela_pid=
+cleanup() {
+  [[ -n "$korvela_pid" ]] && kill "$korvela_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, chosen by the server itself.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$program") >"$work/korvela.log" 2>&1 &
+korvela_pid=$!
+
+# The window of a screen, once it is visible.
+window() {
+  local name=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "error: no window \"$name\"" >&2
+  cat "$work/korvela.log" >&2
+  return 1
+}
+
+gone() {
+  local name=$1
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+shot() {
+  local id=$1 file=$2
+  sleep 0.3  # let the window finish painting
+  import -window "$id" "$out/$file"
+  echo "wrote build/screenshots/$file"
+}
+
+# Clicks the centre of a control given in the screen's design pixels. Screens with a menu bar
+# have their client area below it: designHeight - 46 is the client height as laid out.
+click() {
+  local id=$1 menuClientHeight=$2 left=$3 top=$4 width=$5 height=$6 offset=0
+  if [[ "$menuClientHeight" -gt 0 ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    offset=$((HEIGHT - menuClientHeight))
+  fi
+  xdotool mousemove --window "$id" $((left + width / 2)) $((offset + top + height / 2)) click 1
+}
+
+title=$(window "Title Page")
+shot "$title" 01-title.png
+click "$title" $((334 - 46)) 192 256 97 25            # Enter Data
+input=$(window "Data Input Screen")
+shot "$input" 02-data-input.png
+
+# name, file, data input button (left top width height), Done (left top width height)
+screens=(
+  "Continued Earnings|03-earnings.png|472 48 121 25|320 240 81 25"
+  "Entitlements|04-entitlements.png|480 80 105 25|352 240 81 25"
+  "IRAs|05-iras.png|480 112 105 25|440 344 73 25"
+  "Debt Investments|06-bonds.png|480 144 105 25|408 240 57 25"
+  "Equity Investments|07-stocks.png|480 176 105 25|512 240 81 25"
+)
+for entry in "${screens[@]}"; do
+  IFS='|' read -r name file button done <<<"$entry"
+  input=$(window "Data Input Screen")
+  # shellcheck disable=SC2086
+  click "$input" $((317 - 46)) $button
+  id=$(window "$name")
+  shot "$id" "$file"
+  # shellcheck disable=SC2086
+  click "$id" 0 $done
+  gone "$name"
+done
+
+input=$(window "Data Input Screen")
+click "$input" $((317 - 46)) 224 232 137 25           # Show Results
+calc=$(window "Calculation")
+shot "$calc" 08-results.png
+# Quick Help > Retention Values, through the menu's keys.
+xdotool windowfocus --sync "$calc" 2>/dev/null || true
+xdotool key --window "$calc" alt+q
+sleep 0.3
+xdotool key --window "$calc" v
+sleep 0.3
+shot "$calc" 09-results-quick-help.png
