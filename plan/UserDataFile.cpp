@@ -236,6 +236,10 @@ struct FileCloser {
 };
 
 bool readPlanFile(Plan& plan, const std::filesystem::path& file) {
+    // Only a regular file can hold a plan: a pipe would block the start, and a device such as
+    // /dev/zero would feed blanks without end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
     if (!f) return false;
     auto source = std::make_unique<ByteSource>(f.get());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <map>
@@ -460,6 +461,25 @@ TEST(LoadUserData, FolderInPlaceOfTheFileWarns) {
     const Loaded loaded = loadFile(folder / UserDataFileName);
     EXPECT_TRUE(loaded.warned);
     EXPECT_EQ(firstEnteredDifference(loaded.plan, Plan()), "");
+}
+
+TEST(LoadUserData, DeviceOrPipeInPlaceOfTheFileWarnsWithoutWaiting) {
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.dta");
+    ASSERT_EQ(::mkfifo((folder / "pipe.dta").c_str(), 0600), 0);
+    for (const char* name : {"zero.dta", "pipe.dta"}) {
+        const Loaded loaded = loadFile(folder / name);
+        EXPECT_TRUE(loaded.warned) << name;
+        EXPECT_EQ(firstEnteredDifference(loaded.plan, Plan()), "") << name;
+    }
+}
+
+TEST(LoadUserData, LinkToAPlanFileIsRead) {
+    TempFolder folder;
+    std::filesystem::create_symlink(Fixtures + "/ends-after-line-3.dta", folder / "link.dta");
+    const Loaded loaded = loadFile(folder / "link.dta");
+    EXPECT_FALSE(loaded.warned);
+    EXPECT_EQ(loaded.plan.AgeSelf, 71);
 }
 
 // What the lines of the first IRA row and the first bond give for names and flags.
