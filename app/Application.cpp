@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <initializer_list>
 
 #include "app/HelpLocation.h"
-#include "app/PlaceholderScreen.h"
 #include "app/Titlepage.h"
 #include "results/Calc.h"
 #include "screens/DataInput.h"
+#include "screens/Debt.h"
+#include "screens/Earn.h"
+#include "screens/Entitlements.h"
+#include "screens/Equity.h"
+#include "screens/IRAs.h"
 
 namespace korvela {
 
@@ -31,21 +36,22 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
     // reads the plan data file while it is created, before any other screen exists.
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
     m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
-    m_equity = std::make_unique<PlaceholderScreen>(*this, "Equity Investments", QSize(615, 300),
-                                                   QRect(512, 240, 81, 25));
+    m_equity = std::make_unique<TfrmEquity>(*this);
     m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);
     m_dataInput = std::make_unique<TfrmDataInput>(*this);
-    m_iras = std::make_unique<PlaceholderScreen>(*this, "IRAs", QSize(529, 405),
-                                                 QRect(440, 344, 73, 25));
-    m_earnings = std::make_unique<PlaceholderScreen>(*this, "Continued Earnings", QSize(435, 300),
-                                                     QRect(320, 240, 81, 25));
-    m_debt = std::make_unique<PlaceholderScreen>(*this, "Debt Investments", QSize(492, 300),
-                                                 QRect(408, 240, 57, 25));
-    m_entitlements = std::make_unique<PlaceholderScreen>(*this, "Entitlements", QSize(473, 300),
-                                                         QRect(352, 240, 81, 25));
+    m_iras = std::make_unique<TfrmIRAs>(*this);
+    m_earnings = std::make_unique<TfrmEarnings>(*this);
+    m_debt = std::make_unique<TfrmDebt>(*this);
+    m_entitlements = std::make_unique<TfrmEntitlements>(*this);
 }
 
 Application::~Application() = default;
+
+TfrmEquity& Application::equity() { return *m_equity; }
+TfrmIRAs& Application::iras() { return *m_iras; }
+TfrmEarnings& Application::earnings() { return *m_earnings; }
+TfrmDebt& Application::debt() { return *m_debt; }
+TfrmEntitlements& Application::entitlements() { return *m_entitlements; }
 
 void Application::Start() { m_titlepage->Show(); }
 
@@ -94,10 +100,9 @@ void Application::OpenHelp(int context) {
 
 void Application::Terminate() {
     m_terminated = true;
-    for (platform::Form* form : {static_cast<platform::Form*>(m_titlepage.get()), m_equity.get(),
-                                 static_cast<platform::Form*>(m_calc.get()),
-                                 static_cast<platform::Form*>(m_dataInput.get()), m_iras.get(),
-                                 m_earnings.get(), m_debt.get(), m_entitlements.get()})
+    for (platform::Form* form : std::initializer_list<platform::Form*>{
+             m_titlepage.get(), m_equity.get(), m_calc.get(), m_dataInput.get(), m_iras.get(),
+             m_earnings.get(), m_debt.get(), m_entitlements.get()})
         form->hide();
     if (m_help) m_help->hide();
     QCoreApplication::exit(0);

@@ -18,6 +18,11 @@ namespace korvela {
 class TfrmTitlepage;
 class TfrmDataInput;
 class TfrmCalc;
+class TfrmEquity;
+class TfrmIRAs;
+class TfrmEarnings;
+class TfrmDebt;
+class TfrmEntitlements;
 
 class Application final : public Shell {
   public:
@@ -47,6 +52,11 @@ class Application final : public Shell {
     TfrmTitlepage& titlepage() { return *m_titlepage; }
     TfrmDataInput& dataInput() { return *m_dataInput; }
     TfrmCalc& calc() { return *m_calc; }
+    TfrmEquity& equity();
+    TfrmIRAs& iras();
+    TfrmEarnings& earnings();
+    TfrmDebt& debt();
+    TfrmEntitlements& entitlements();
     // The help window once it was opened, else null.
     platform::HelpWindow* helpWindow() { return m_help.get(); }
     // True once the exit flow ended the program.
@@ -62,13 +72,13 @@ class Application final : public Shell {
     Calculation m_calculation;
     bool m_terminated = false;
     std::unique_ptr<TfrmTitlepage> m_titlepage;
-    std::unique_ptr<platform::Form> m_equity;
+    std::unique_ptr<TfrmEquity> m_equity;
     std::unique_ptr<TfrmCalc> m_calc;
     std::unique_ptr<TfrmDataInput> m_dataInput;
-    std::unique_ptr<platform::Form> m_iras;
-    std::unique_ptr<platform::Form> m_earnings;
-    std::unique_ptr<platform::Form> m_debt;
-    std::unique_ptr<platform::Form> m_entitlements;
+    std::unique_ptr<TfrmIRAs> m_iras;
+    std::unique_ptr<TfrmEarnings> m_earnings;
+    std::unique_ptr<TfrmDebt> m_debt;
+    std::unique_ptr<TfrmEntitlements> m_entitlements;
     std::unique_ptr<platform::HelpWindow> m_help;
 };
 

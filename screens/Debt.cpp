@@ -30,13 +30,16 @@ constexpr Place btnReturnToMiscInput{408, 240, 57, 25};
 constexpr int btnReturnToMiscInputFontSize = 10;
 }  // namespace layout
 
+// The layout gives the size of the whole window; the controls sit in its client area.
+QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
+
 constexpr int ColCount = static_cast<int>(BondColumns.size());
 
 }  // namespace
 
 TfrmDebt::TfrmDebt(Shell& shell)
-    : platform::Form(QStringLiteral("Debt Investments"), layout::Width, layout::Height,
-                     layout::FontSize, true),
+    : platform::Form(QStringLiteral("Debt Investments"), ClientSize().width(),
+                     ClientSize().height(), layout::FontSize, true),
       m_shell(shell) {
     QWidget* client = Client();
     StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);

@@ -35,6 +35,9 @@ constexpr Place btnReturnToDataInput{320, 240, 81, 25};
 constexpr int btnReturnToDataInputFontSize = 10;
 }  // namespace layout
 
+// The layout gives the size of the whole window; the controls sit in its client area.
+QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
+
 constexpr int ValueRow = 1;
 constexpr int SelfCol = 0;
 constexpr int SpouseCol = 1;
@@ -42,8 +45,8 @@ constexpr int SpouseCol = 1;
 }  // namespace
 
 TfrmEarnings::TfrmEarnings(Shell& shell)
-    : platform::Form(QStringLiteral("Continued Earnings"), layout::Width, layout::Height,
-                     layout::FontSize, false),
+    : platform::Form(QStringLiteral("Continued Earnings"), ClientSize().width(),
+                     ClientSize().height(), layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();
     lblContinuedEarnings = platform::MakeLabel(

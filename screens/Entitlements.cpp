@@ -34,6 +34,9 @@ constexpr Place btnReturnToDataInput{352, 240, 81, 25};
 constexpr int btnReturnToDataInputFontSize = 10;
 }  // namespace layout
 
+// The layout gives the size of the whole window; the controls sit in its client area.
+QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
+
 constexpr int SelfCol = 1;
 constexpr int SpouseCol = 2;
 constexpr int SocialSecurityRow = 1;
@@ -59,7 +62,7 @@ std::int32_t* ValueOfCell(Plan& plan, int col, int row) {
 }  // namespace
 
 TfrmEntitlements::TfrmEntitlements(Shell& shell)
-    : platform::Form(QStringLiteral("Entitlements"), layout::Width, layout::Height,
+    : platform::Form(QStringLiteral("Entitlements"), ClientSize().width(), ClientSize().height(),
                      layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();

@@ -38,6 +38,9 @@ constexpr int btnReturnToMiscInputFontSize = 10;
 constexpr int TableRowHeight = 20;
 }  // namespace layout
 
+// The layout gives the size of the whole window; the controls sit in its client area.
+QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
+
 constexpr int ColCount = static_cast<int>(IRAColumns.size());
 // Each data grid has one row more than its table; nothing typed there reaches a table.
 constexpr int IRAGridRows = MaxHoldings + 1;
@@ -47,8 +50,8 @@ constexpr std::string_view InterestMessage = "Can not show both Interest and Div
 }  // namespace
 
 TfrmIRAs::TfrmIRAs(Shell& shell)
-    : platform::Form(QStringLiteral("IRAs"), layout::Width, layout::Height, layout::FontSize,
-                     false),
+    : platform::Form(QStringLiteral("IRAs"), ClientSize().width(), ClientSize().height(),
+                     layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();
     lblRegularIRAs =
