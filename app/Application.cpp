@@ -77,7 +77,10 @@ void Application::ExitProgram() {
 bool Application::SaveUserData() {
     platform::CommitOpenEdits();
     try {
-        korvela::SaveUserData(m_plan, m_dataFile);
+        if (m_writer)
+            m_writer(m_plan, m_dataFile);
+        else
+            korvela::SaveUserData(m_plan, m_dataFile);
         return true;
     } catch (const std::exception& e) {
         m_boxes.ShowError(QString::fromLocal8Bit(e.what()));

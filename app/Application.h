@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "plan/Plan.h"
@@ -62,6 +63,10 @@ class Application final : public Shell {
     // True once the exit flow ended the program.
     bool Terminated() const { return m_terminated; }
 
+    // How the plan is written; tests put a failing writer here to show what a full disk does.
+    using Writer = std::function<void(const Plan&, const std::filesystem::path&)>;
+    void SetWriter(Writer writer) { m_writer = std::move(writer); }
+
   private:
     void Terminate();
 
@@ -71,6 +76,7 @@ class Application final : public Shell {
     Plan m_plan;
     Calculation m_calculation;
     bool m_terminated = false;
+    Writer m_writer;
     std::unique_ptr<TfrmTitlepage> m_titlepage;
     std::unique_ptr<TfrmEquity> m_equity;
     std::unique_ptr<TfrmCalc> m_calc;

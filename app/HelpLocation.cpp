@@ -14,6 +14,8 @@ QString HelpFolderFor(const QString& programDir) {
     return QDir::cleanPath(programDir + QStringLiteral("/" KORVELA_INSTALLED_HELP_FROM_PROGRAM));
 }
 
+QString BuildTreeProgramDir() { return QStringLiteral(KORVELA_BUILD_PROGRAM_DIR); }
+
 QString HelpPageOf(int context) {
     return context == 1 ? QStringLiteral("tutorial.html") : QStringLiteral("Korvela.html");
 }

@@ -10,6 +10,9 @@ namespace korvela {
 // The folder of the help pages for a program whose executable lies in `programDir`.
 QString HelpFolderFor(const QString& programDir);
 
+// The folder of the program built in this build tree.
+QString BuildTreeProgramDir();
+
 // The page of a help context: 0 the table of contents, 1 the tutorial.
 QString HelpPageOf(int context);
 

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTextBrowser>
+
+#include "app/HelpLocation.h"
+#include "plan/UserDataFile.h"
+#include "results/Calc.h"
+#include "screens/DataInput.h"
+#include "tests/gui/AppFixture.h"
+
+using namespace korvela;
+using namespace korvela::test;
+using platform::MsgAnswer;
+using platform::MsgKind;
+
+namespace {
+
+const QString kSaveQuestion = "Do you want to save your data?";
+const QString kExitQuestion = "Exit now?";
+
+TEST_F(AppTest, StartUpShowsOnlyTheTitleScreenWithTheTaxYear) {
+    Start("sample.dta");
+    EXPECT_TRUE(app->frmTitlepage().isVisible());
+    for (platform::Form* other :
+         {&app->frmEquity(), &app->frmCalc(), &app->frmDataInput(), &app->frmIRAs(),
+          &app->frmEarnings(), &app->frmDebt(), &app->frmEntitlements()})
+        EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
+    EXPECT_EQ(app->titlepage().lblTaxYear->text(), "Uses tax year 2000 Income Tax Rules and Rates");
+    EXPECT_EQ(app->frmTitlepage().windowTitle(), "Title Page");
+    EXPECT_TRUE(boxes.shown.empty()) << "a readable file gives no warning";
+    EXPECT_EQ(app->plan().Budget, 48000);
+}
+
+TEST_F(AppTest, MissingPlanFileWarnsBeforeTheTitleScreenAppears) {
+    bool titleVisibleAtWarning = true;
+    boxes.onShow = [this, &titleVisibleAtWarning](const ShownBox&) {
+        titleVisibleAtWarning = app && app->frmTitlepage().isVisible();
+    };
+    Start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_FALSE(titleVisibleAtWarning);
+    EXPECT_TRUE(app->frmTitlepage().isVisible());
+    EXPECT_EQ(app->plan().Budget, 50000) << "the plan keeps its initial values";
+}
+
+struct ExitCase {
+    MsgAnswer save;
+    MsgAnswer exit;
+    bool written;
+    bool ends;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    auto name = [](MsgAnswer a) {
+        return a == MsgAnswer::Yes ? "Yes" : a == MsgAnswer::No ? "No" : "None";
+    };
+    *os << name(c.save) << "/" << name(c.exit);
+}
+
+class ExitFlow : public AppTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitFlow, SavesOnYesThenEndsOnYes) {
+    Start("sample.dta");
+    const std::string before = fileText();
+    app->plan().Budget = 12345;
+    boxes.answers = {GetParam().save, GetParam().exit};
+    ClickOn(app->titlepage().btnExit);
+    EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
+    for (const ShownBox& b : boxes.shown) EXPECT_EQ(b.kind, MsgKind::Confirmation);
+    EXPECT_EQ(fileText() != before, GetParam().written);
+    if (GetParam().written) {
+        Plan reread;
+        struct : LoadWarningSink {
+            void loadWarning(const std::string&) override {}
+        } quiet;
+        LoadUserData(reread, quiet, dataFile());
+        EXPECT_EQ(reread.Budget, 12345);
+    }
+    EXPECT_EQ(app->Terminated(), GetParam().ends);
+    EXPECT_EQ(app->frmTitlepage().isVisible(), !GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitFlow,
+                         ::testing::Values(ExitCase{MsgAnswer::No, MsgAnswer::Yes, false, true},
+                                           ExitCase{MsgAnswer::Yes, MsgAnswer::Yes, true, true},
+                                           ExitCase{MsgAnswer::Yes, MsgAnswer::No, true, false},
+                                           ExitCase{MsgAnswer::No, MsgAnswer::No, false, false},
+                                           ExitCase{MsgAnswer::None, MsgAnswer::None, false,
+                                                    false}));
+
+TEST_F(AppTest, ClosingTheTitleWindowRunsTheExitFlow) {
+    Start("sample.dta");
+    boxes.answers = {MsgAnswer::No, MsgAnswer::No};
+    app->frmTitlepage().close();
+    EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_TRUE(app->frmTitlepage().isVisible());
+
+    boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
+    app->frmTitlepage().close();
+    EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(AppTest, ClosingAnotherScreensWindowOnlyHidesIt) {
+    Start("sample.dta");
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    app->frmDataInput().close();
+    EXPECT_FALSE(app->frmDataInput().isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(app->Terminated());
+}
+
+TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
+    Start("sample.dta");
+    app->plan().Budget = 777;
+    std::vector<std::string> files;
+    auto saveWith = [&](QAction* action) {
+        std::filesystem::remove(dataFile());
+        action->trigger();
+        files.push_back(fileText());
+    };
+    saveWith(app->titlepage().mnuSave);
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    saveWith(app->dataInput().hlpSave);
+    ClickOn(app->dataInput().btnResults);
+    ASSERT_TRUE(Activate(app->frmCalc()));
+    saveWith(app->calc().hlpSave);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_FALSE(files[0].empty());
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_EQ(files[1], files[2]);
+    EXPECT_TRUE(boxes.shown.empty()) << "saving asks nothing and confirms nothing";
+}
+
+TEST_F(AppTest, FailedSaveShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
+    Start("sample.dta");
+    const std::string before = fileText();
+    app->SetWriter([](const Plan& plan, const std::filesystem::path& file) {
+        SaveUserData(plan, file, InjectedWriteFailure{100, ENOSPC});
+    });
+    app->plan().Budget = 1;
+    boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    ClickOn(app->titlepage().btnExit);
+    EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion}));
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(app->plan().Budget, 1) << "the plan in memory is unchanged";
+}
+
+TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
+    ASSERT_TRUE(dir.isValid());
+    app = std::make_unique<Application>(boxes, dataFile().parent_path() / "gone" / "UserData.dta",
+                                        helpFolder);
+    boxes.shown.clear();
+    app->Start();
+    app->titlepage().mnuSave->trigger();
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+TEST_F(AppTest, PrintShowsTheHintAndPrintsNothing) {
+    Start("sample.dta");
+    app->titlepage().mnuPrint->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Information);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Select any screen, Press the PrintScreen key"));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("Then print the page from your Word Processor."));
+}
+
+TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
+    Start("sample.dta");
+    app->titlepage().mnuHelpContent->trigger();
+    ASSERT_NE(app->helpWindow(), nullptr);
+    EXPECT_TRUE(app->helpWindow()->isVisible());
+    EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/Korvela.html"));
+    app->titlepage().mnuTutorial->trigger();
+    EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/tutorial.html"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(AppTest, MissingHelpSaysSo) {
+    helpFolder = dir.path() + "/no-help-here";
+    Start("sample.dta");
+    app->titlepage().mnuHelpContent->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.contains("could not be found"));
+    EXPECT_EQ(app->helpWindow(), nullptr);
+}
+
+TEST(HelpLocation, BuildTreeUsesTheBuiltPagesAndAnInstalledProgramItsDataFolder) {
+    const QString built = HelpFolderFor(BuildTreeProgramDir());
+    EXPECT_TRUE(QFileInfo(built + "/Korvela.html").isReadable()) << built.toStdString();
+    EXPECT_TRUE(QFileInfo(built + "/tutorial.html").isReadable());
+    EXPECT_EQ(HelpFolderFor("/opt/korvela/bin"), "/opt/korvela/share/korvela/help");
+}
+
+TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
+    Start("sample.dta");
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    EXPECT_TRUE(app->frmTitlepage().isVisible()) << "the title screen stays open behind";
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    EXPECT_EQ(platform::Form::Current(), &app->frmDataInput());
+}
+
+TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
+    Start("sample.dta");
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    TfrmDataInput& input = app->dataInput();
+    const std::pair<platform::Button*, platform::Form*> routes[] = {
+        {input.btnEarn, &app->frmEarnings()},
+        {input.btnEntitlements, &app->frmEntitlements()},
+        {input.btnIRAs, &app->frmIRAs()},
+        {input.btnDebt, &app->frmDebt()},
+        {input.btnStocks, &app->frmEquity()},
+        {input.btnResults, &app->frmCalc()},
+        {input.btnReturnToTiltleScreen, &app->frmTitlepage()}};
+    for (const auto& [button, target] : routes) {
+        if (!input.isVisible()) {
+            ClickOn(app->titlepage().btnEnterData);
+            ASSERT_TRUE(Activate(input));
+        }
+        ClickOn(button);
+        EXPECT_FALSE(input.isVisible()) << button->text().toStdString();
+        ASSERT_TRUE(Activate(*target)) << button->text().toStdString();
+    }
+}
+
+}  // namespace
