@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/StringGrid.h"
+
 namespace korvela::platform {
 
 namespace {
@@ -64,6 +66,12 @@ Form::Form(const QString& caption, int clientWidth, int clientHeight, int pointS
     m_client->setFixedSize(clientWidth, clientHeight);
     layout->addWidget(m_client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form::~Form() {
+    // The screen's own part is gone already: its grids must not report to it any more while
+    // the window is torn down and their editors close.
+    for (StringGrid* grid : findChildren<StringGrid*>()) grid->Detach();
 }
 
 QMenuBar* Form::MainMenu() {

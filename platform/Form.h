@@ -16,6 +16,7 @@ class Form : public QWidget {
   public:
     Form(const QString& caption, int clientWidth, int clientHeight, int pointSize = 8,
          bool bold = false);
+    ~Form() override;
 
     // Shows the form (centred on the screen the first time), raises and activates it.
     // FormActivate has run exactly once when Show returns, also when the form was visible.

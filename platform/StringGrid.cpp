@@ -149,6 +149,16 @@ StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height
     connect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
 }
 
+StringGrid::~StringGrid() { Detach(); }
+
+void StringGrid::Detach() {
+    OnGetEditMask = nullptr;
+    OnSetEditText = nullptr;
+    OnSelectCell = nullptr;
+    OnExit = nullptr;
+    disconnect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
+}
+
 QModelIndex StringGrid::IndexOf(int col, int row) const {
     return model()->index(row - HeaderRows(), col);
 }

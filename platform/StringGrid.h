@@ -64,6 +64,11 @@ class StringGrid : public QTableWidget {
     // clicked; a message box never counts as a leave.
     std::function<void()> OnExit;
 
+    ~StringGrid() override;
+    // Stops every report to the screen: the screen that set the handlers is going away, and
+    // closing an open editor while the windows are torn down must not reach it.
+    void Detach();
+
     // Commits an open editor and closes it (done before any message box is shown).
     void CommitEdit();
     // The open cell editor, or null.
