@@ -1,11 +1,75 @@
 #include "plan/NumberText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace korvela {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int kDigits = 15;
+constexpr int kMinFixedExponent = -5;
+constexpr int kMaxFixedExponent = 14;
+constexpr int kMaxScale = kDigits - 1 - kMinFixedExponent;  // 10^19 still fits 64 bits
+
+constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+    std::array<std::uint64_t, 20> t{};
+    std::uint64_t v = 1;
+    for (auto& p : t) {
+        p = v;
+        v *= 10;
+    }
+    return t;
+}();
+
+constexpr std::uint64_t pow10(int n) { return kPow10[static_cast<std::size_t>(n)]; }
+
+// The 15 significant digits of |x| (x finite, not 0) and the decimal exponent of the first,
+// correctly rounded with ties to even as the C library rounds in the default mode, worked
+// out exactly in integers. Covers the values shown in fixed notation, which are all a
+// calculation shows; false for the others.
+bool fastDigits(long double x, std::uint64_t& digits, int& exponent) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (significand >> 63) == 0) return false;
+    const int e2 = biased - 16383;  // 2^e2 <= |x| < 2^(e2 + 1)
+    const int shift = 63 - e2;      // |x| = significand / 2^shift
+    if (shift <= 0 || shift >= 127) return false;
+    // floor(e2 * log10(2)): the decimal exponent or one less.
+    int e10 = (e2 * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = kDigits - 1 - e10;
+        if (e10 < kMinFixedExponent || e10 > kMaxFixedExponent || scale > kMaxScale) return false;
+        const Uint128 product = static_cast<Uint128>(significand) * pow10(scale);
+        std::uint64_t q = static_cast<std::uint64_t>(product >> shift);
+        const Uint128 rest = product & ((static_cast<Uint128>(1) << shift) - 1);
+        const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        if (q >= pow10(kDigits)) {
+            ++e10;
+        } else if (q < pow10(kDigits - 1)) {
+            --e10;
+        } else {
+            digits = q;
+            exponent = e10;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string IntToStr(std::int32_t v) { return std::to_string(v); }
 
@@ -13,14 +77,39 @@ std::string FloatToStr(long double x) {
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
     if (x == 0.0L) return "0";
+    const bool negative = x < 0;
+    int exponent = 0;
+    std::uint64_t fast = 0;
+    if (fastDigits(x, fast, exponent)) {
+        // Fixed notation straight from the digits: at most 21 characters and a sign.
+        char digitBuf[24];
+        char* end = std::to_chars(digitBuf, digitBuf + sizeof digitBuf, fast).ptr;
+        while (end > digitBuf + 1 && end[-1] == '0') --end;
+        const int count = static_cast<int>(end - digitBuf);
+        char text[40];
+        char* t = text;
+        if (negative) *t++ = '-';
+        if (exponent < 0) {
+            *t++ = '0';
+            *t++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i) *t++ = '0';
+            for (int i = 0; i < count; ++i) *t++ = digitBuf[i];
+        } else {
+            for (int i = 0; i <= exponent; ++i) *t++ = i < count ? digitBuf[i] : '0';
+            if (count > exponent + 1) {
+                *t++ = '.';
+                for (int i = exponent + 1; i < count; ++i) *t++ = digitBuf[i];
+            }
+        }
+        return std::string(text, t);
+    }
+
     // 15 significant digits, correctly rounded, as d.dddddddddddddde±x.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", x);
-    std::string s(buf);
-    const bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
+    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));
+    const std::string s(buf);
     const auto ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    exponent = std::atoi(s.c_str() + ePos + 1);
     std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);  // 15 digits
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 

@@ -11,25 +11,7 @@ constexpr int kSignificandBits = 40;
 // The format holds 1.f * 2^(byte - 129), that is m * 2^e with m in [0.5, 1) and
 // e = byte - 128, for exponent bytes 1..255.
 constexpr int kExponentOffset = 128;
-constexpr int kMinExponent = 1 - kExponentOffset;    // -127
-constexpr int kMaxExponent = 255 - kExponentOffset;  // 127
 }  // namespace
-
-long double roundToReal48(long double x) {
-    if (x == 0.0L || std::isnan(x)) return 0.0L;
-    if (std::isinf(x)) return x;
-    int e = 0;
-    const long double m = std::frexp(x, &e);  // |m| in [0.5, 1)
-    // Round half away from zero on the 40-bit significand.
-    long double scaled = std::round(std::ldexp(m, kSignificandBits));
-    if (std::fabs(scaled) >= std::ldexp(1.0L, kSignificandBits)) {
-        scaled /= 2;
-        ++e;
-    }
-    if (e < kMinExponent) return 0.0L;
-    if (e > kMaxExponent) return std::copysign(std::numeric_limits<long double>::infinity(), x);
-    return std::ldexp(scaled, e - kSignificandBits);
-}
 
 std::array<std::uint8_t, 6> Real::bytes() const {
     std::array<std::uint8_t, 6> b{};
@@ -52,17 +34,9 @@ Real Real::fromBytes(const std::array<std::uint8_t, 6>& b) {
     const bool negative = (fraction >> 39) & 1;
     fraction &= (std::uint64_t{1} << 39) - 1;
     const std::uint64_t significand = fraction | (std::uint64_t{1} << 39);
-    long double v = std::ldexp(static_cast<long double>(significand), b[0] - kExponentOffset - kSignificandBits);
+    long double v = std::ldexp(static_cast<long double>(significand),
+                               b[0] - kExponentOffset - kSignificandBits);
     return Real{negative ? -v : v};
-}
-
-std::int32_t Round(long double x) {
-    if (std::isnan(x)) return 0;
-    // The default rounding mode of the environment is round-to-nearest-even.
-    const long double r = std::nearbyint(x);
-    if (!(std::fabs(r) < 9223372036854775808.0L)) return 0;
-    const auto wide = static_cast<std::int64_t>(r);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
 }  // namespace korvela

@@ -1,0 +1,114 @@
+// The fast store rounding and digit generation agree with the plain arithmetic definitions
+// (frexp and ldexp; the C library's correctly rounded %.14Le) over many values of every
+// magnitude a calculation produces, ties included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "plan/NumberText.h"
+#include "plan/Real.h"
+
+using namespace korvela;
+
+namespace {
+
+long double referenceRound(long double x) {
+    if (x == 0.0L || std::isnan(x)) return 0.0L;
+    if (std::isinf(x)) return x;
+    int e = 0;
+    const long double m = std::frexp(x, &e);
+    long double scaled = std::round(std::ldexp(m, 40));  // ties away from zero
+    if (std::fabs(scaled) >= std::ldexp(1.0L, 40)) {
+        scaled /= 2;
+        ++e;
+    }
+    if (e < -127) return 0.0L;
+    if (e > 127) return std::copysign(HUGE_VALL, x);
+    return std::ldexp(scaled, e - 40);
+}
+
+// General format from the C library's digits alone.
+std::string referenceText(long double x) {
+    if (x == 0.0L) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));
+    const std::string s(buf);
+    const auto ePos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0)
+            out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        else if (static_cast<int>(digits.size()) <= exponent + 1)
+            out = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+        else
+            out = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                  digits.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    }
+    return x < 0 ? "-" + out : out;
+}
+
+// Values from 1e-9 to 1e18 with random significands, both signs.
+long double randomValue(std::mt19937_64& rng) {
+    const long double significand =
+        static_cast<long double>(rng()) / 18446744073709551616.0L + 0.5L;  // [0.5, 1.5)
+    const int exponent = static_cast<int>(rng() % 92) - 30;
+    const long double v = std::ldexp(significand, exponent);
+    return (rng() & 1) != 0 ? -v : v;
+}
+
+TEST(NumberAgreement, StoreRoundingMatchesTheArithmeticDefinition) {
+    std::mt19937_64 rng(20001);
+    for (int i = 0; i < 200000; ++i) {
+        const long double x = randomValue(rng);
+        ASSERT_EQ(roundToReal48(x), referenceRound(x)) << FloatToStr(x);
+    }
+    // Exact ties: 41 significant bits, the last one set.
+    for (int i = 0; i < 100000; ++i) {
+        const auto odd = static_cast<long double>((rng() >> 23) | (std::uint64_t{1} << 40) | 1);
+        const long double x = std::ldexp(odd, static_cast<int>(rng() % 120) - 100);
+        ASSERT_EQ(roundToReal48(x), referenceRound(x)) << FloatToStr(x);
+        ASSERT_EQ(roundToReal48(-x), referenceRound(-x)) << FloatToStr(x);
+    }
+    // Ties on the fortieth bit, carries into the next power of two, the ends of the range.
+    for (const long double x :
+         {std::ldexp(1.0L, 40) + 1.0L, -(std::ldexp(1.0L, 40) + 1.0L), std::ldexp(1.0L, 41) - 0.5L,
+          std::ldexp(1.0L, 64) - 1.0L, std::ldexp(1.0L, -128), std::ldexp(0.75L, -127),
+          std::ldexp(0.75L, -128), std::ldexp(0.9999L, 127), std::ldexp(0.5L, 128),
+          std::ldexp(1.0L, 127) - std::ldexp(1.0L, 70), HUGE_VALL, -HUGE_VALL, -0.0L,
+          std::nanl("")}) {
+        EXPECT_EQ(roundToReal48(x), referenceRound(x)) << referenceText(x);
+    }
+}
+
+TEST(NumberAgreement, GeneralFormatMatchesTheCorrectlyRoundedDigitsOfTheCLibrary) {
+    std::mt19937_64 rng(20002);
+    for (int i = 0; i < 200000; ++i) {
+        const long double x = randomValue(rng);
+        ASSERT_EQ(FloatToStr(x), referenceText(x));
+        const long double stored = Real(x);
+        ASSERT_EQ(FloatToStr(stored), referenceText(stored));
+    }
+    // Whole numbers, exact decimal ties at the fifteenth digit, carries into one more digit
+    // and the edges of fixed notation.
+    for (const long double x :
+         {1.0L, 5000.0L, 123456789012345.5L, 123456789012346.5L, 999999999999999.5L,
+          99999999999999.95L, 0.00001L, 0.0000099999999999999995L, 0.000009999999999999L,
+          999999999999999.0L, 1e15L, 2147483647.0L, -2147483648.0L, 39.6L, 0.5L, 0.125L}) {
+        EXPECT_EQ(FloatToStr(x), referenceText(x));
+        EXPECT_EQ(FloatToStr(-x), referenceText(-x));
+    }
+}
+
+}  // namespace
