@@ -1,9 +1,13 @@
 #include "results/Calculation.h"
 
+#include <string_view>
+
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
 
 namespace korvela {
+
+using namespace std::string_view_literals;
 
 namespace {
 constexpr std::int32_t SocialSecurityAge = 62;
@@ -39,7 +43,7 @@ ResultTexts Calculation::Calculate() {
     // amounts typed stay in the plan: the rule only decides what this calculation uses.
     std::int32_t socialSecuritySelf = p.SocialSecuritySelf;
     std::int32_t socialSecuritySpouse = p.SocialSecuritySpouse;
-    if (p.Married == "No") socialSecuritySpouse = 0;
+    if (p.Married == "No"sv) socialSecuritySpouse = 0;
     if (p.AgeSelf < SocialSecurityAge) socialSecuritySelf = 0;
     if (p.AgeSpouse < SocialSecurityAge) socialSecuritySpouse = 0;
 
@@ -118,7 +122,8 @@ ResultTexts Calculation::Calculate() {
         rows.reserve(static_cast<std::size_t>(m_ranking.CategoryCount[k]));
         for (int i = 1; i <= m_ranking.CategoryCount[k]; ++i) {
             const TRankedHolding& e = m_ranking.CategoryHoldings[k][static_cast<std::size_t>(i)];
-            rows.push_back({e.Name, FloatToStr(e.Value), FloatToStr(e.RetentionValue)});
+            // A 32-bit whole number shows the same in general format as in integer text.
+            rows.push_back({e.Name, IntToStr(e.Value), FloatToStr(e.RetentionValue)});
         }
     }
     return out;

@@ -30,7 +30,7 @@ void CategoryRanking::LoadArrays() {
         for (TRankedHolding& e : table) {
             e.Name.clear();
             e.Value = 0;
-            e.RetentionValue = 0.0L;
+            e.RetentionValue = Real{};
         }
     }
     const Plan& p = m_plan;
@@ -52,7 +52,7 @@ void CategoryRanking::LoadArrays() {
     }
     // Without a positive investment total there is nothing to take a share of.
     for (int k = 0; k < RiskCategories; ++k) {
-        CategoryPercent[k] = 0.0L;
+        CategoryPercent[k] = Real{};
         if (p.InvestmentTotal > 0)
             CategoryPercent[k] = static_cast<long double>(
                 Round(static_cast<long double>(CategoryTotal[k]) * kHundred / p.InvestmentTotal));
@@ -61,21 +61,37 @@ void CategoryRanking::LoadArrays() {
 
 void CategoryRanking::SortCategory(int k, int lo, int hi) {
     if (hi < lo) return;
+    // The quicksort exchanges small keys (the value and where its entry came from) instead of
+    // whole entries; the entries then move once, into the order the keys took.
     auto& entries = CategoryHoldings[k];
+    for (int i = lo; i <= hi; ++i)
+        m_keys[static_cast<std::size_t>(i)] = {
+            entries[static_cast<std::size_t>(i)].RetentionValue.value(), i};
+    quicksort(lo, hi);
+    for (int i = lo; i <= hi; ++i)
+        m_scratch[static_cast<std::size_t>(i)] = std::move(entries[static_cast<std::size_t>(i)]);
+    for (int i = lo; i <= hi; ++i)
+        entries[static_cast<std::size_t>(i)] = std::move(
+            m_scratch[static_cast<std::size_t>(m_keys[static_cast<std::size_t>(i)].from)]);
+}
+
+// Middle entry as pivot, strict comparisons: entries of equal value are exchanged like any
+// others, and the order that gives them is part of what the screen shows.
+void CategoryRanking::quicksort(int lo, int hi) {
     int i = lo;
     int j = hi;
-    const Real x = entries[static_cast<std::size_t>((lo + hi) / 2)].RetentionValue;
+    const long double x = m_keys[static_cast<std::size_t>((lo + hi) / 2)].rv;
     do {
-        while (entries[static_cast<std::size_t>(i)].RetentionValue < x) ++i;
-        while (x < entries[static_cast<std::size_t>(j)].RetentionValue) --j;
+        while (m_keys[static_cast<std::size_t>(i)].rv < x) ++i;
+        while (x < m_keys[static_cast<std::size_t>(j)].rv) --j;
         if (i <= j) {
-            std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]);
+            std::swap(m_keys[static_cast<std::size_t>(i)], m_keys[static_cast<std::size_t>(j)]);
             ++i;
             --j;
         }
     } while (i <= j);
-    if (lo < j) SortCategory(k, lo, j);
-    if (i < hi) SortCategory(k, i, hi);
+    if (lo < j) quicksort(lo, j);
+    if (i < hi) quicksort(i, hi);
 }
 
 }  // namespace korvela

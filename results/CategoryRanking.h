@@ -40,10 +40,18 @@ class CategoryRanking {
     std::array<Real, RiskCategories> CategoryPercent{};  // whole percents
 
   private:
+    struct SortKey {
+        long double rv = 0.0L;
+        int from = 0;  // the entry's number before the sort
+    };
+
+    void quicksort(int lo, int hi);
     void append(int k, std::string_view mark, const std::string& name, std::int32_t value,
                 Real retentionValue);
 
     const Plan& m_plan;
+    std::array<SortKey, MaxCategoryEntries + 1> m_keys{};
+    std::array<TRankedHolding, MaxCategoryEntries + 1> m_scratch{};
 };
 
 }  // namespace korvela

@@ -1,8 +1,12 @@
 #include "rules/DebtRules.h"
 
+#include <string_view>
+
 #include "plan/Int32.h"
 
 namespace korvela {
+
+using namespace std::string_view_literals;
 
 namespace {
 constexpr long double kPercent = 0.01L;
@@ -18,7 +22,7 @@ void DebtRules::Calculate() {
         p.BondInterest = p.BondInterest + CV * (h.InterestRate * kPercent);
         h.RetentionValue = static_cast<long double>(
             i32::sub(i32::sub(h.InterestRate, h.LossProbability), p.Inflation));
-        if (h.TaxFree == "Y") {
+        if (h.TaxFree == "Y"sv) {
             p.BondTaxFreeInterest = p.BondTaxFreeInterest + CV * (h.InterestRate * kPercent);
             m_tax.FederalTaxCalculate();
             // The federal tax that the interest would cost, dollars.

@@ -1,8 +1,12 @@
 #include "rules/EquityRules.h"
 
+#include <string_view>
+
 #include "plan/Int32.h"
 
 namespace korvela {
+
+using namespace std::string_view_literals;
 
 namespace {
 constexpr long double kPercent = 0.01L;
@@ -17,7 +21,7 @@ void EquityRules::Calculate() {
     p.StockCapGains = 0.0L;
     for (TStockHolding& h : p.Stocks) {
         p.StockDividends = p.StockDividends + h.Dividends;
-        if (h.AutoReinvest == "N") p.StockCashDividends = p.StockCashDividends + h.Dividends;
+        if (h.AutoReinvest == "N"sv) p.StockCashDividends = p.StockCashDividends + h.Dividends;
         p.StockCapGains = p.StockCapGains + h.CapGainsDistribution;
 
         const std::int32_t CV = h.CurrentValue;
@@ -32,7 +36,7 @@ void EquityRules::Calculate() {
                             h.PriceGrowth - h.LossFactor - p.Inflation;
         const Real DeferralBenefit = (BaseRV * CapGainsTaxDeferred) * kPercent;
         h.RetentionValue = ((DeferralBenefit + (BaseRV * CV) * kPercent) / CV) * kHundred;
-        if (h.TaxFree == "Y") {
+        if (h.TaxFree == "Y"sv) {
             p.StockTaxFreeDividends = p.StockTaxFreeDividends + h.Dividends;
             m_tax.FederalTaxCalculate();
             const Real TaxSaved = (p.IncrementalRate * h.Dividends) * kPercent;

@@ -1,8 +1,12 @@
 #include "rules/FederalTax.h"
 
+#include <string_view>
+
 #include "plan/Int32.h"
 
 namespace korvela {
+
+using namespace std::string_view_literals;
 
 namespace {
 // The Social Security factors: half of the benefit counts in the provisional income, half of
@@ -33,18 +37,18 @@ FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
 }
 
 void FederalTax::ExemptionsCalculate() {
-    if (m_plan.Married == "No") Exemptions = ExemptionAmount;
-    if (m_plan.Married == "Yes") Exemptions = i32::mul(2, ExemptionAmount);
+    if (m_plan.Married == "No"sv) Exemptions = ExemptionAmount;
+    if (m_plan.Married == "Yes"sv) Exemptions = i32::mul(2, ExemptionAmount);
 }
 
 void FederalTax::StandardDeductionCalculate() {
     const Plan& p = m_plan;
-    if (p.Married == "No") {
+    if (p.Married == "No"sv) {
         StandardDeduction = StdDeductionSingle;
         if (p.AgeSelf > kAge65)
             StandardDeduction = i32::add(StdDeductionSingle, Age65AdditionSingle);
     }
-    if (p.Married == "Yes") {
+    if (p.Married == "Yes"sv) {
         StandardDeduction = StdDeductionMarried;
         if (p.AgeSelf > kAge65 || p.AgeSpouse > kAge65)
             StandardDeduction = i32::add(StdDeductionMarried, Age65AdditionMarried);
@@ -55,11 +59,11 @@ void FederalTax::StandardDeductionCalculate() {
 
 void FederalTax::TaxableSocialSecurityCalculate() {
     const Plan& p = m_plan;
-    if (p.Married == "No") {
+    if (p.Married == "No"sv) {
         SSThreshold1 = SSThreshold1Single;
         SSThreshold2 = SSThreshold2Single;
     }
-    if (p.Married == "Yes") {
+    if (p.Married == "Yes"sv) {
         SSThreshold1 = SSThreshold1Married;
         SSThreshold2 = SSThreshold2Married;
     }
@@ -101,17 +105,17 @@ void FederalTax::IncrementalRateCalculate() {
         if (TaxableIncome > top[3]) p.IncrementalRate = rate[4];
         if (TaxableIncome > top[4]) p.IncrementalRate = rate[5];
     };
-    if (p.Married == "No") select(SingleBracketTop, SingleRate);
-    if (p.Married == "Yes") select(MarriedBracketTop, MarriedRate);
+    if (p.Married == "No"sv) select(SingleBracketTop, SingleRate);
+    if (p.Married == "Yes"sv) select(MarriedBracketTop, MarriedRate);
     if (TaxableIncome <= 0) p.IncrementalRate = 0.0L;
 }
 
 void FederalTax::TaxBracketsSelect() {
-    if (m_plan.Married == "Yes") {
+    if (m_plan.Married == "Yes"sv) {
         BracketTop = MarriedBracketTop;
         BracketRate = MarriedRate;
     }
-    if (m_plan.Married == "No") {
+    if (m_plan.Married == "No"sv) {
         BracketTop = SingleBracketTop;
         BracketRate = SingleRate;
     }
@@ -123,7 +127,7 @@ void FederalTax::FederalTaxCalculate() {
     IncrementalRateCalculate();
     TaxBracketsSelect();
 
-    for (int k = 1; k <= 5; ++k) BracketAmount[k] = 0.0L;
+    BracketAmount.fill(Real{});
     if (TaxableIncome <= BracketTop[1])
         BracketAmount[1] = TaxableIncome;
     else
@@ -147,7 +151,7 @@ void FederalTax::FederalTaxCalculate() {
 
 void FederalTax::CapGainsRateCalculate() {
     Plan& p = m_plan;
-    CapGainsLimit = p.Married == "No" ? SingleBracketTop[1] : MarriedBracketTop[1];
+    CapGainsLimit = p.Married == "No"sv ? SingleBracketTop[1] : MarriedBracketTop[1];
     p.CapGainsRate = CapGainsRateHigh;
     if (p.PreTaxWithdrawal < CapGainsLimit) p.CapGainsRate = CapGainsRateLow;
 }
