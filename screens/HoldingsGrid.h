@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHeaderView>
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -32,6 +33,11 @@ inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
     titles.SetVerticalScrollBar(false);
     titles.SetTabStop(false);
     titles.SetCellColor(Qt::white);
+    // The first title row is the grid's header; drawn like the two rows below it, the three
+    // lines read as one block of titles.
+    titles.horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { border: none; padding: 0px 0px 0px 3px; "
+                       "background-color: palette(button); color: palette(button-text); }"));
 }
 
 // Data grid: edited in place, range selection, grid lines, a vertical scroll bar.

@@ -55,6 +55,22 @@ gone() {
   return 1
 }
 
+# Waits until a screen is gone after its "Done"; leaving a grid may first correct an entry with
+# a warning box: the first one is photographed, each is answered with OK.
+leave() {
+  local name=$1 picture=$2 box shots=0
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n1 || true)
+    if [[ -n "$box" ]]; then
+      if [[ $shots -eq 0 ]]; then shot "$box" "$picture"; shots=1; fi
+      xdotool key --window "$box" Return 2>/dev/null || true
+    fi
+    xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 shot() {
   local id=$1 file=$2
   sleep 0.3  # let the window finish painting
@@ -96,7 +112,7 @@ for entry in "${screens[@]}"; do
   shot "$id" "$file"
   # shellcheck disable=SC2086
   click "$id" 0 $done
-  gone "$name"
+  leave "$name" "${file%.png}-warning.png"
 done
 
 input=$(window "Data Input Screen")
