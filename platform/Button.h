@@ -1,5 +1,6 @@
 // A push button whose click first runs the leave-grid handlers still waiting in its window,
-// then OnClick.
+// then OnClick. A press that took the focus from a grid holds those handlers until the
+// release, so that a box they show cannot swallow the click.
 #pragma once
 
 #include <QPushButton>
@@ -13,6 +14,9 @@ class Button : public QPushButton {
     Button(const QString& caption, QWidget* parent);
     std::function<void()> OnClick;
     void SetHint(const QString& text) { setToolTip(text); }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 }  // namespace korvela::platform

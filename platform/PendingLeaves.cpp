@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Button.h"
+
 namespace korvela::platform {
 
 PendingLeaves& PendingLeaves::Of(QWidget* widget) {
@@ -16,8 +18,23 @@ void PendingLeaves::Queue(QObject* owner, std::function<void()> handler) {
     m_entries.push_back({owner, std::move(handler)});
     if (!m_scheduled) {
         m_scheduled = true;
-        QTimer::singleShot(0, this, [this] { Flush(); });
+        QTimer::singleShot(0, this, [this] {
+            if (ButtonHeldDown()) {
+                m_scheduled = false;  // the button runs the handlers on its release
+                return;
+            }
+            Flush();
+        });
     }
+}
+
+bool PendingLeaves::ButtonHeldDown() const {
+    const auto* window = qobject_cast<const QWidget*>(parent());
+    if (!window) return false;
+    for (const Button* b : window->findChildren<Button*>()) {
+        if (b->isDown()) return true;
+    }
+    return false;
 }
 
 void PendingLeaves::Flush() {

@@ -202,6 +202,38 @@ TEST_F(GridFixture, ClickingAButtonRunsTheLeaveBeforeTheClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit", "click"})) << "the leave runs only once";
 }
 
+TEST_F(GridFixture, ABoxShownOnLeavingDuringAPressDoesNotSwallowTheClick) {
+    // A user's press lasts long enough for the event loop to run in between, and a real box
+    // takes the focus from the pressed button.
+    QtMessageBoxes boxes;
+    grid->OnExit = [&] {
+        log.push_back("exit");
+        boxes.Show(MsgKind::Warning, "Corrected");
+    };
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().first()->click();
+    });
+    answer.start(0);
+    TypeIntoCell(*grid, 1, 1, "5");
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    ProcessEvents();
+    ProcessEvents();
+    EXPECT_TRUE(log.empty()) << "the leave waits for the release";
+    QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit", "click"}));
+}
+
+TEST_F(GridFixture, ReleasingOutsideTheButtonRunsTheLeaveWithoutAClick) {
+    TypeIntoCell(*grid, 1, 1, "5");
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    ProcessEvents();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(log, (std::vector<std::string>{"exit"}));
+}
+
 TEST_F(GridFixture, ClickingAButtonWithoutALeaveOnlyClicks) {
     ASSERT_TRUE(FocusTo(button));
     ProcessEvents();
