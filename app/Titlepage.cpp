@@ -16,6 +16,7 @@ constexpr QRect kTitle{8, 8, 473, 29};
 constexpr int kTitlePixels = 24;
 constexpr QPoint kTaxYear{24, 40};
 constexpr QRect kDescription{16, 120, 457, 137};
+constexpr int kDescriptionPixels = 10;
 constexpr QRect kEnterData{192, 256, 97, 25};
 constexpr QRect kExit{344, 256, 105, 25};
 constexpr int kButtonPoints = 10;
@@ -68,6 +69,11 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
 
     memoDescription = new QPlainTextEdit(Client());
     memoDescription->setGeometry(kDescription);
+    // The ten lines were written for a narrow 8-point face; at 10 pixels this desktop's font
+    // keeps them within the memo's place.
+    QFont memoFont = ScreenFont(8, false);
+    memoFont.setPixelSize(kDescriptionPixels);
+    memoDescription->setFont(memoFont);
     memoDescription->setReadOnly(true);
     memoDescription->setFrameShape(QFrame::NoFrame);
     memoDescription->setFocusPolicy(Qt::NoFocus);

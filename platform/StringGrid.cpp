@@ -191,6 +191,17 @@ void StringGrid::Reshape() {
     }
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + GridLine());
     for (int r = 0; r < m_rowCount; ++r) SetRowHeight(r, m_rowHeights[r]);
+    horizontalHeader()->setFont(font());
+    // The top fixed row is drawn flat in the button face like the other fixed cells, with the
+    // grid's lines between its cells.
+    horizontalHeader()->setStyleSheet(
+        showGrid() ? QStringLiteral("QHeaderView::section { background-color: palette(button); "
+                                    "color: palette(button-text); border: 0px; "
+                                    "border-right: 1px solid palette(mid); "
+                                    "border-bottom: 1px solid palette(mid); padding-left: 2px; }")
+                   : QStringLiteral("QHeaderView::section { background-color: palette(button); "
+                                    "color: palette(button-text); border: 0px; "
+                                    "padding-left: 2px; }"));
 }
 
 void StringGrid::StyleCell(int col, int row) {
@@ -315,6 +326,12 @@ void StringGrid::CommitEdit() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    // A header with a style sheet of its own no longer follows the grid's font by itself.
+    if (event->type() == QEvent::FontChange) horizontalHeader()->setFont(font());
+    QTableWidget::changeEvent(event);
 }
 
 bool StringGrid::Contains(const QWidget* w) const { return w == this || isAncestorOf(w); }

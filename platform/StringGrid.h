@@ -75,6 +75,9 @@ class StringGrid : public QTableWidget {
     QLineEdit* Editor() const;
     bool IsFixed(int col, int row) const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     friend class CellDelegate;
     friend class GridSelectionModel;

@@ -55,22 +55,6 @@ gone() {
   return 1
 }
 
-# Waits until a screen is gone after its "Done"; leaving a grid may first correct an entry with
-# a warning box: the first one is photographed, each is answered with OK.
-leave() {
-  local name=$1 picture=$2 box shots=0
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n1 || true)
-    if [[ -n "$box" ]]; then
-      if [[ $shots -eq 0 ]]; then shot "$box" "$picture"; shots=1; fi
-      xdotool key --window "$box" Return 2>/dev/null || true
-    fi
-    xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 shot() {
   local id=$1 file=$2
   sleep 0.3  # let the window finish painting
@@ -112,7 +96,20 @@ for entry in "${screens[@]}"; do
   shot "$id" "$file"
   # shellcheck disable=SC2086
   click "$id" 0 $done
-  leave "$name" "${file%.png}-warning.png"
+  # Leaving a grid may correct an entry with a warning: picture the first one, answer each.
+  warned=
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || break
+    box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n1 || true)
+    if [[ -n "$box" ]]; then
+      [[ -z "$warned" ]] && shot "$box" "${file%.png}-warning.png" && warned=1
+      # The box's only button, OK, sits in its bottom right corner.
+      eval "$(xdotool getwindowgeometry --shell "$box")"
+      xdotool mousemove --window "$box" $((WIDTH - 45)) $((HEIGHT - 22)) click 1 2>/dev/null || true
+    fi
+    sleep 0.1
+  done
+  gone "$name"
 done
 
 input=$(window "Data Input Screen")
@@ -126,3 +123,12 @@ sleep 0.3
 xdotool key --window "$calc" v
 sleep 0.3
 shot "$calc" 09-results-quick-help.png
+
+# Help > Table of Contents on the title screen opens the help window.
+title=$(window "Title Page")
+xdotool windowfocus --sync "$title" 2>/dev/null || true
+xdotool key --window "$title" alt+h
+sleep 0.3
+xdotool key --window "$title" Return
+help=$(window "Korvela Help")
+shot "$help" 10-help.png

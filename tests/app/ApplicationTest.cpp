@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include "app/HelpLocation.h"
@@ -233,6 +236,33 @@ TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
         ClickOn(button);
         EXPECT_FALSE(input.isVisible()) << button->text().toStdString();
         ASSERT_TRUE(Activate(*target)) << button->text().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpDocument, EveryLinkLeadsToAPageAndAnchorThatExist) {
+    const QDir folder(HelpFolderFor(BuildTreeProgramDir()));
+    const QStringList pages = folder.entryList({"*.html"});
+    ASSERT_GE(pages.size(), 10);
+    const QRegularExpression href(R"(href="([^"#]+)?(#([^"]+))?")");
+    for (const QString& page : pages) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = href.globalMatch(text); m.hasNext();) {
+            const auto link = m.next();
+            const QString target = link.captured(1).isEmpty() ? page : link.captured(1);
+            QFile linked(folder.filePath(target));
+            ASSERT_TRUE(linked.open(QIODevice::ReadOnly))
+                << page.toStdString() << " -> " << target.toStdString();
+            if (link.captured(3).isEmpty()) continue;
+            EXPECT_TRUE(
+                QString::fromUtf8(linked.readAll()).contains("id=\"" + link.captured(3) + "\""))
+                << page.toStdString() << " -> " << link.captured(0).toStdString();
+        }
     }
 }
 
