@@ -46,8 +46,8 @@ TfrmEquity::TfrmEquity(Shell& shell)
       m_shell(shell) {
     QWidget* client = Client();
     StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridTitles, layout::TitleRowHeight);
     StringGridTitles->setFont(platform::ScreenFont(layout::TitleFontSize, true));
+    SetUpTitleGrid(*StringGridTitles, layout::TitleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
     StringGridTable = MakeGrid(client, layout::StringGridTable, ColCount, MaxHoldings);
     SetUpDataGrid(*StringGridTable, layout::TableRowHeight);

@@ -23,7 +23,8 @@ inline std::string FromCellText(const QString& text) { return text.toLatin1().to
 constexpr int TitleGridRows = 4;
 constexpr int TitleGridFixedRows = 3;
 
-// Title grid: no lines, no border, white behind the cells, never edited, skipped by Tab.
+// Title grid (its font set first): no lines, no border, white behind the cells, never edited,
+// skipped by Tab.
 inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
     titles.SetFixedRows(TitleGridFixedRows);
     titles.SetDefaultRowHeight(rowHeight);
@@ -33,11 +34,13 @@ inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
     titles.SetVerticalScrollBar(false);
     titles.SetTabStop(false);
     titles.SetCellColor(Qt::white);
-    // The first title row is the grid's header; drawn like the two rows below it, the three
-    // lines read as one block of titles.
+    // The first title row is the grid's header; drawn like the two rows below it, in the
+    // grid's font, the three lines read as one block of titles.
     titles.horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { border: none; padding: 0px 0px 0px 3px; "
-                       "background-color: palette(button); color: palette(button-text); }"));
+                       "background-color: palette(button); color: palette(button-text); "
+                       "font-weight: %1; }")
+            .arg(titles.font().bold() ? QStringLiteral("bold") : QStringLiteral("normal")));
 }
 
 // Data grid: edited in place, range selection, grid lines, a vertical scroll bar.
