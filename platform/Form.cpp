@@ -20,6 +20,12 @@ QPointer<Form>& current() {
 }
 }  // namespace
 
+namespace {
+// Liberation Sans runs a few percent wider than the face the screens were laid out with;
+// drawn at this width the labels end where the layouts expect them.
+constexpr int kDesignStretch = 94;
+}  // namespace
+
 QFont ScreenFont(int pointSize, bool bold) {
     // The screens were laid out for a narrow sans font; Liberation Sans (Arial's widths) keeps
     // their texts inside their places, the desktop's own sans family is the fallback.
@@ -31,6 +37,7 @@ QFont ScreenFont(int pointSize, bool bold) {
     }();
     QFont font(family);
     font.setPointSize(pointSize);
+    font.setStretch(kDesignStretch);
     font.setBold(bold);
     return font;
 }

@@ -31,6 +31,7 @@ class CellDelegate : public QStyledItemDelegate {
         const QString text = index.data(Qt::EditRole).toString();
         auto* editor = new MaskLineEdit(parent);
         editor->setFrame(false);
+        editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const EditMask parsed(mask);
         if (!parsed.IsEmpty()) {
             // A longer text already in the cell (read from the plan file) stays whole.
@@ -208,6 +209,9 @@ void StringGrid::StyleCell(int col, int row) {
     if (row < HeaderRows()) return;
     QTableWidgetItem* it = item(row - HeaderRows(), col);
     if (!it) return;
+    // Texts start at the top left of their cells, so that a grid drawn lower than its rows
+    // (a one-line grid of 17 pixels with rows of 20) still shows them whole.
+    it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (IsFixed(col, row)) {
         it->setFlags(Qt::ItemIsEnabled);
         it->setBackground(palette().button());
