@@ -37,10 +37,14 @@ TEST_F(AppTest, StartUpShowsOnlyTheTitleScreenWithTheTaxYear) {
 
 TEST_F(AppTest, MissingPlanFileWarnsBeforeTheTitleScreenAppears) {
     bool titleVisibleAtWarning = true;
-    boxes.onShow = [this, &titleVisibleAtWarning](const ShownBox&) {
+    QStringList screensAtWarning;
+    boxes.onShow = [&](const ShownBox&) {
         titleVisibleAtWarning = app && app->frmTitlepage().isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<platform::Form*>(w)) screensAtWarning << w->windowTitle();
     };
     Start();
+    EXPECT_EQ(screensAtWarning, QStringList{"Title Page"}) << "no other screen exists yet";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
