@@ -1,7 +1,6 @@
 #include "plan/NumberText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +68,35 @@ bool fastDigits(long double x, std::uint64_t& digits, int& exponent) {
     return false;
 }
 
+// Two decimal digits for every number below 100.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+void writeTwoDigits(std::uint32_t v, char* out) {
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * v)], 2);
+}
+
+// The 15 decimal digits of 10^14 <= q < 10^15, leading one first.
+void writeFifteenDigits(std::uint64_t q, char* out) {
+    constexpr std::uint32_t kLowPart = 100000000;  // the last eight digits
+    const auto high = static_cast<std::uint32_t>(q / kLowPart);
+    const auto low = static_cast<std::uint32_t>(q % kLowPart);
+    out[0] = static_cast<char>('0' + high / 1000000);
+    writeTwoDigits(high / 10000 % 100, out + 1);
+    writeTwoDigits(high / 100 % 100, out + 3);
+    writeTwoDigits(high % 100, out + 5);
+    writeTwoDigits(low / 1000000, out + 7);
+    writeTwoDigits(low / 10000 % 100, out + 9);
+    writeTwoDigits(low / 100 % 100, out + 11);
+    writeTwoDigits(low % 100, out + 13);
+}
+
 }  // namespace
 
 std::string IntToStr(std::int32_t v) { return std::to_string(v); }
@@ -81,24 +109,29 @@ std::string FloatToStr(long double x) {
     int exponent = 0;
     std::uint64_t fast = 0;
     if (fastDigits(x, fast, exponent)) {
-        // Fixed notation straight from the digits: at most 21 characters and a sign.
-        char digitBuf[24];
-        char* end = std::to_chars(digitBuf, digitBuf + sizeof digitBuf, fast).ptr;
-        while (end > digitBuf + 1 && end[-1] == '0') --end;
-        const int count = static_cast<int>(end - digitBuf);
-        char text[40];
+        // Fixed notation straight from the digits: at most 21 characters and a sign. The
+        // copies move whole 16-byte blocks; only the characters counted stay in the text.
+        char digitBuf[32] = {};
+        writeFifteenDigits(fast, digitBuf);
+        int count = kDigits;
+        while (count > 1 && digitBuf[count - 1] == '0') --count;
+        char text[48];
         char* t = text;
         if (negative) *t++ = '-';
         if (exponent < 0) {
-            *t++ = '0';
-            *t++ = '.';
-            for (int i = 0; i < -exponent - 1; ++i) *t++ = '0';
-            for (int i = 0; i < count; ++i) *t++ = digitBuf[i];
+            std::memcpy(t, "0.00000", 8);
+            t += 1 - exponent;
+            std::memcpy(t, digitBuf, 16);
+            t += count;
         } else {
-            for (int i = 0; i <= exponent; ++i) *t++ = i < count ? digitBuf[i] : '0';
+            // The digits past the count are zeros: they fill a whole number up to its point.
+            std::memcpy(t, digitBuf, 16);
             if (count > exponent + 1) {
-                *t++ = '.';
-                for (int i = exponent + 1; i < count; ++i) *t++ = digitBuf[i];
+                t[exponent + 1] = '.';
+                std::memcpy(t + exponent + 2, digitBuf + exponent + 1, 16);
+                t += count + 1;
+            } else {
+                t += exponent + 1;
             }
         }
         return std::string(text, t);

@@ -13,6 +13,35 @@ constexpr int kSignificandBits = 40;
 constexpr int kExponentOffset = 128;
 }  // namespace
 
+long double roundToReal48Split(long double x) {
+    // Splitting by 2^24 + 1 gives the nearest 40-bit value; on an exact tie it may be either
+    // neighbour, and the tie goes away from zero.
+    constexpr long double kSplitter = 16777217.0L;
+    constexpr long double kSmallest = 0x1p-128L;  // the format holds m * 2^e, m in [0.5, 1),
+    constexpr long double kTooLarge = 0x1p127L;   // for e from -127 to 127
+    const long double g = x * kSplitter;
+    long double hi = g - (g - x);
+    const long double lo = x - hi;  // exact
+    if (lo != 0) {
+        // Only on a tie is the value on the other side, at the same distance, a 40-bit value
+        // too; take it when it lies away from zero.
+        const long double other = hi + 2 * lo;
+        const long double g2 = other * kSplitter;
+        if (g2 - (g2 - other) == other && (lo > 0) == (x > 0)) hi = other;
+    }
+    const long double magnitude = hi < 0 ? -hi : hi;
+    if (!(magnitude >= kSmallest)) {  // zero, too small for the format, NaN, or infinite x
+        if (x == std::numeric_limits<long double>::infinity() ||
+            x == -std::numeric_limits<long double>::infinity())
+            return x;
+        return 0.0L;
+    }
+    if (magnitude >= kTooLarge)
+        return x < 0 ? -std::numeric_limits<long double>::infinity()
+                     : std::numeric_limits<long double>::infinity();
+    return hi;
+}
+
 std::array<std::uint8_t, 6> Real::bytes() const {
     std::array<std::uint8_t, 6> b{};
     if (m_value == 0.0L || !std::isfinite(m_value)) return b;

@@ -6,41 +6,42 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace korvela {
 
-// Rounds an extended value to the nearest value of the 6-byte format. Inline and in x87
-// arithmetic alone (no trip through memory), since every store of a real of the system comes
-// through here.
+// Rounds an extended value to the nearest value of the 6-byte format by splitting it in x87
+// arithmetic: every value, exact ties, the ends of the range, infinities and NaN included.
+long double roundToReal48Split(long double x);
+
+// Rounds an extended value to the nearest value of the 6-byte format. Inline, since every
+// store of a real of the system comes through here: the bits of x tell the common case (a
+// valid number well inside the format's range, not an exact tie) from the others, and the
+// split alone rounds it.
 inline long double roundToReal48(long double x) {
     static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended expected");
-    // Splitting by 2^24 + 1 gives the nearest 40-bit value; on an exact tie it may be either
-    // neighbour, and the tie goes away from zero.
-    constexpr long double kSplitter = 16777217.0L;
-    constexpr long double kSmallest = 0x1p-128L;  // the format holds m * 2^e, m in [0.5, 1),
-    constexpr long double kTooLarge = 0x1p127L;   // for e from -127 to 127
-    const long double g = x * kSplitter;
-    long double hi = g - (g - x);
-    const long double lo = x - hi;  // exact
-    if (lo != 0) {
-        // Only on a tie is the value on the other side, at the same distance, a 40-bit value
-        // too; take it when it lies away from zero.
-        const long double other = hi + 2 * lo;
-        const long double g2 = other * kSplitter;
-        if (g2 - (g2 - other) == other && (lo > 0) == (x > 0)) hi = other;
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof signAndExponent);
+    // 2^-128 <= |x| < 2^126: the nearest 40-bit value lies in the format's range too.
+    constexpr unsigned kLowestExponent = 16383 - 128;
+    constexpr unsigned kHighestExponent = 16383 + 125;
+    // The 24 bits that the 40-bit significand drops, exactly half of its last bit.
+    constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 24) - 1;
+    constexpr std::uint64_t kTie = std::uint64_t{1} << 23;
+    const unsigned biased = signAndExponent & 0x7fffU;
+    if (biased == 0) return 0.0L;  // zero, or far too small for the format
+    if (biased - kLowestExponent <= kHighestExponent - kLowestExponent &&
+        (significand >> 63) != 0 && (significand & kDroppedBits) != kTie) {
+        // Splitting by 2^24 + 1 gives the nearest 40-bit value; only a tie could go either way.
+        constexpr long double kSplitter = 16777217.0L;
+        const long double g = x * kSplitter;
+        return g - (g - x);
     }
-    const long double magnitude = hi < 0 ? -hi : hi;
-    if (!(magnitude >= kSmallest)) {  // zero, too small for the format, NaN, or infinite x
-        if (x == std::numeric_limits<long double>::infinity() ||
-            x == -std::numeric_limits<long double>::infinity())
-            return x;
-        return 0.0L;
-    }
-    if (magnitude >= kTooLarge)
-        return x < 0 ? -std::numeric_limits<long double>::infinity()
-                     : std::numeric_limits<long double>::infinity();
-    return hi;
+    return roundToReal48Split(x);
 }
 
 class Real {

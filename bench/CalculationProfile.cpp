@@ -1,0 +1,16 @@
+// A fixed number of results calculations on the fullest plan, for an instruction profiler
+// (valgrind --tool=callgrind), whose counts repeat from run to run where timings do not.
+#include <cstdlib>
+
+#include "bench/FullPlan.h"
+#include "results/Calculation.h"
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
+    korvela::Plan plan;
+    korvela::bench::fillFullPlan(plan);
+    korvela::Calculation calculation(plan);
+    std::size_t shown = 0;
+    for (int i = 0; i < runs; ++i) shown += calculation.Calculate().editBudget.size();
+    return shown == 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
