@@ -44,15 +44,16 @@ long double roundToReal48Split(long double x) {
 
 std::array<std::uint8_t, 6> Real::bytes() const {
     std::array<std::uint8_t, 6> b{};
-    if (m_value == 0.0L || !std::isfinite(m_value)) return b;
+    const long double v = m_value;
+    if (v == 0.0L || !std::isfinite(v)) return b;
     int e = 0;
-    const long double m = std::frexp(std::fabs(m_value), &e);
+    const long double m = std::frexp(std::fabs(v), &e);
     // 40-bit significand with the leading 1 implicit: 39 fraction bits remain.
     auto significand = static_cast<std::uint64_t>(std::ldexp(m, kSignificandBits));
     const std::uint64_t fraction = significand & ((std::uint64_t{1} << 39) - 1);
     b[0] = static_cast<std::uint8_t>(e + kExponentOffset);
     for (int i = 0; i < 5; ++i) b[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-    if (m_value < 0) b[5] |= 0x80;
+    if (v < 0) b[5] |= 0x80;
     return b;
 }
 

@@ -15,42 +15,50 @@ namespace korvela {
 // arithmetic: every value, exact ties, the ends of the range, infinities and NaN included.
 long double roundToReal48Split(long double x);
 
-// Rounds an extended value to the nearest value of the 6-byte format. Inline, since every
-// store of a real of the system comes through here: the bits of x tell the common case (a
-// valid number well inside the format's range, not an exact tie) from the others, and the
-// split alone rounds it.
-inline long double roundToReal48(long double x) {
+// The nearest value of the 6-byte format as a double, which holds every value of the format
+// exactly (a 40-bit significand, binary exponents from -128 to 126). Inline, since every store
+// of a real of the system comes through here. Splitting by 2^24 + 1 gives the nearest 40-bit
+// value, except that on an exact tie it may be either neighbour; the bits of the two parts,
+// read as integers, tell the common case from a tie or the edge of the range, which the full
+// split settles.
+inline double roundToReal48AsDouble(long double x) {
     static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended expected");
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof signAndExponent);
-    // 2^-128 <= |x| < 2^126: the nearest 40-bit value lies in the format's range too.
-    constexpr unsigned kLowestExponent = 16383 - 128;
-    constexpr unsigned kHighestExponent = 16383 + 125;
-    // The 24 bits that the 40-bit significand drops, exactly half of its last bit.
-    constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 24) - 1;
-    constexpr std::uint64_t kTie = std::uint64_t{1} << 23;
-    const unsigned biased = signAndExponent & 0x7fffU;
-    if (biased == 0) return 0.0L;  // zero, or far too small for the format
-    if (biased - kLowestExponent <= kHighestExponent - kLowestExponent &&
-        (significand >> 63) != 0 && (significand & kDroppedBits) != kTie) {
-        // Splitting by 2^24 + 1 gives the nearest 40-bit value; only a tie could go either way.
-        constexpr long double kSplitter = 16777217.0L;
-        const long double g = x * kSplitter;
-        return g - (g - x);
-    }
-    return roundToReal48Split(x);
+    constexpr long double kSplitter = 16777217.0L;
+    const long double g = x * kSplitter;
+    const long double hi = g - (g - x);
+    // Both parts are exact as doubles in the common case: hi has 40 significant bits, the
+    // rest x - hi at most 24.
+    const double high = static_cast<double>(hi);
+    const double rest = static_cast<double>(x - hi);
+    std::uint64_t highBits = 0;
+    std::uint64_t restBits = 0;
+    std::memcpy(&highBits, &high, sizeof highBits);
+    std::memcpy(&restBits, &rest, sizeof restBits);
+    constexpr int kFractionBits = 52;
+    constexpr unsigned kExponentMask = 0x7ff;
+    constexpr unsigned kBias = 1023;
+    const unsigned highExponent = static_cast<unsigned>(highBits >> kFractionBits) & kExponentMask;
+    const unsigned restExponent = static_cast<unsigned>(restBits >> kFractionBits) & kExponentMask;
+    // A tie: the rest is a power of two, half the last bit of a 40-bit value beside hi.
+    const bool tie = (restBits << 12) == 0 && restExponent + 40 == highExponent;
+    // Zero, too small or too large for the format, infinite or NaN.
+    const bool edge = highExponent - (kBias - 128) > 126U + 128U;
+    if (__builtin_expect(tie || edge, 0)) return static_cast<double>(roundToReal48Split(x));
+    return high;
 }
+
+// Rounds an extended value to the nearest value of the 6-byte format: a 40-bit significand,
+// a tie going away from zero, 0 for values too small for it, infinity for values too large.
+inline long double roundToReal48(long double x) { return roundToReal48AsDouble(x); }
 
 class Real {
   public:
     Real() = default;
     // Implicit both ways on purpose: formulas read like the system's own, computed in
     // extended precision, and every assignment to a Real rounds.
-    Real(long double x) : m_value(roundToReal48(x)) {}  // NOLINT(google-explicit-constructor)
-    operator long double() const { return m_value; }    // NOLINT(google-explicit-constructor)
+    Real(long double x)
+        : m_value(roundToReal48AsDouble(x)) {}        // NOLINT(google-explicit-constructor)
+    operator long double() const { return m_value; }  // NOLINT(google-explicit-constructor)
 
     long double value() const { return m_value; }
 
@@ -60,7 +68,9 @@ class Real {
     static Real fromBytes(const std::array<std::uint8_t, 6>& b);
 
   private:
-    long double m_value = 0.0L;
+    // The stored value, exact as a double: reading and writing eight bytes is cheaper on the
+    // x87 than ten.
+    double m_value = 0.0;
 };
 
 // Nearest whole number, an exact half going to the even neighbour, as a 32-bit integer.

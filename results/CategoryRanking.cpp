@@ -1,5 +1,7 @@
 #include "results/CategoryRanking.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "plan/Int32.h"
@@ -16,9 +18,13 @@ void CategoryRanking::append(int k, std::string_view mark, const std::string& na
                              std::int32_t value, Real retentionValue) {
     CategoryCount[k] = i32::add(CategoryCount[k], 1);
     TRankedHolding& e = CategoryHoldings[k][static_cast<std::size_t>(CategoryCount[k])];
-    e.Name.assign(mark);
-    e.Name.append(name);
-    if (e.Name.size() > kNameLength) e.Name.resize(kNameLength);
+    // The mark and as much of the name as fits, put together first and stored once.
+    char text[kNameLength];
+    const std::size_t markLength = std::min(mark.size(), kNameLength);
+    const std::size_t nameLength = std::min(name.size(), kNameLength - markLength);
+    std::memcpy(text, mark.data(), markLength);
+    std::memcpy(text + markLength, name.data(), nameLength);
+    e.Name.assign(text, markLength + nameLength);
     e.Value = value;
     e.RetentionValue = retentionValue;
     CategoryTotal[k] = i32::add(CategoryTotal[k], value);
@@ -62,17 +68,24 @@ void CategoryRanking::LoadArrays() {
 void CategoryRanking::SortCategory(int k, int lo, int hi) {
     if (hi < lo) return;
     // The quicksort exchanges small keys (the value and where its entry came from) instead of
-    // whole entries; the entries then move once, into the order the keys took.
+    // whole entries; the entries that change place then move once, into the order the keys
+    // took. A stored real is a 40-bit significand within a narrow exponent range, so it is
+    // exactly a double too, and compares as one the same.
     auto& entries = CategoryHoldings[k];
     for (int i = lo; i <= hi; ++i)
         m_keys[static_cast<std::size_t>(i)] = {
-            entries[static_cast<std::size_t>(i)].RetentionValue.value(), i};
+            static_cast<double>(entries[static_cast<std::size_t>(i)].RetentionValue.value()), i};
     quicksort(lo, hi);
     for (int i = lo; i <= hi; ++i)
-        m_scratch[static_cast<std::size_t>(i)] = std::move(entries[static_cast<std::size_t>(i)]);
-    for (int i = lo; i <= hi; ++i)
-        entries[static_cast<std::size_t>(i)] = std::move(
-            m_scratch[static_cast<std::size_t>(m_keys[static_cast<std::size_t>(i)].from)]);
+        if (m_keys[static_cast<std::size_t>(i)].from != i)
+            m_scratch[static_cast<std::size_t>(i)] =
+                std::move(entries[static_cast<std::size_t>(i)]);
+    for (int i = lo; i <= hi; ++i) {
+        const int from = m_keys[static_cast<std::size_t>(i)].from;
+        if (from != i)
+            entries[static_cast<std::size_t>(i)] =
+                std::move(m_scratch[static_cast<std::size_t>(from)]);
+    }
 }
 
 // Middle entry as pivot, strict comparisons: entries of equal value are exchanged like any
@@ -80,7 +93,7 @@ void CategoryRanking::SortCategory(int k, int lo, int hi) {
 void CategoryRanking::quicksort(int lo, int hi) {
     int i = lo;
     int j = hi;
-    const long double x = m_keys[static_cast<std::size_t>((lo + hi) / 2)].rv;
+    const double x = m_keys[static_cast<std::size_t>((lo + hi) / 2)].rv;
     do {
         while (m_keys[static_cast<std::size_t>(i)].rv < x) ++i;
         while (x < m_keys[static_cast<std::size_t>(j)].rv) --j;

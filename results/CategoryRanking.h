@@ -41,7 +41,7 @@ class CategoryRanking {
 
   private:
     struct SortKey {
-        long double rv = 0.0L;
+        double rv = 0.0;
         int from = 0;  // the entry's number before the sort
     };
 
