@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "plan/Real.h"
+
 namespace korvela {
 
 namespace {
@@ -30,20 +32,12 @@ constexpr std::array<std::uint64_t, 20> kPow10 = [] {
 
 constexpr std::uint64_t pow10(int n) { return kPow10[static_cast<std::size_t>(n)]; }
 
-// The 15 significant digits of |x| (x finite, not 0) and the decimal exponent of the first,
-// correctly rounded with ties to even as the C library rounds in the default mode, worked
-// out exactly in integers. Covers the values shown in fixed notation, which are all a
-// calculation shows; false for the others.
-bool fastDigits(long double x, std::uint64_t& digits, int& exponent) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
-    if (biased == 0 || biased == 0x7fff || (significand >> 63) == 0) return false;
-    const int e2 = biased - 16383;  // 2^e2 <= |x| < 2^(e2 + 1)
-    const int shift = 63 - e2;      // |x| = significand / 2^shift
+// The 15 significant digits of a value significand / 2^(63 - e2), its significand with the
+// leading bit set, and the decimal exponent of the first, correctly rounded with ties to even
+// as the C library rounds in the default mode, worked out exactly in integers. Covers the
+// values shown in fixed notation, which are all a calculation shows; false for the others.
+bool fastDigits(std::uint64_t significand, int e2, std::uint64_t& digits, int& exponent) {
+    const int shift = 63 - e2;  // the value is significand / 2^shift
     if (shift <= 0 || shift >= 127) return false;
     // floor(e2 * log10(2)): the decimal exponent or one less.
     int e10 = (e2 * 78913) >> 18;
@@ -97,9 +91,77 @@ void writeFifteenDigits(std::uint64_t q, char* out) {
     writeTwoDigits(low % 100, out + 13);
 }
 
+
+// Fixed notation straight from the digits: at most 21 characters and a sign. The copies
+// move whole 16-byte blocks; only the characters counted stay in the text.
+std::string fixedText(bool negative, std::uint64_t digits, int exponent) {
+    char digitBuf[32] = {};
+    writeFifteenDigits(digits, digitBuf);
+    int count = kDigits;
+    while (count > 1 && digitBuf[count - 1] == '0') --count;
+    char text[48];
+    char* t = text;
+    if (negative) *t++ = '-';
+    if (exponent < 0) {
+        std::memcpy(t, "0.00000", 8);
+        t += 1 - exponent;
+        std::memcpy(t, digitBuf, 16);
+        t += count;
+    } else {
+        // The digits past the count are zeros: they fill a whole number up to its point.
+        std::memcpy(t, digitBuf, 16);
+        if (count > exponent + 1) {
+            t[exponent + 1] = '.';
+            std::memcpy(t + exponent + 2, digitBuf + exponent + 1, 16);
+            t += count + 1;
+        } else {
+            t += exponent + 1;
+        }
+    }
+    return std::string(text, t);
+}
+
 }  // namespace
 
-std::string IntToStr(std::int32_t v) { return std::to_string(v); }
+std::string IntToStr(std::int32_t v) {
+    // Written from the last digit back, two at a time.
+    char text[12];
+    char* t = text + sizeof text;
+    std::uint32_t magnitude =
+        v < 0 ? 0U - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+    while (magnitude >= 100) {
+        t -= 2;
+        writeTwoDigits(magnitude % 100, t);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        t -= 2;
+        writeTwoDigits(magnitude, t);
+    } else {
+        *--t = static_cast<char>('0' + magnitude);
+    }
+    if (v < 0) *--t = '-';
+    return std::string(t, text + sizeof text);
+}
+
+std::string FloatToStr(Real x) {
+    // The stored double's bits give the digits without a trip through the x87.
+    const double stored = x.stored();
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &stored, sizeof bits);
+    constexpr int kFractionBits = 52;
+    const int biased = static_cast<int>(bits >> kFractionBits) & 0x7ff;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (biased != 0 && biased != 0x7ff) {
+        const std::uint64_t significand = ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) |
+                                           (std::uint64_t{1} << kFractionBits))
+                                          << (63 - kFractionBits);
+        if (fastDigits(significand, biased - 1023, digits, exponent))
+            return fixedText((bits >> 63) != 0, digits, exponent);
+    }
+    return FloatToStr(x.value());
+}
 
 std::string FloatToStr(long double x) {
     if (std::isnan(x)) return "NAN";
@@ -108,34 +170,16 @@ std::string FloatToStr(long double x) {
     const bool negative = x < 0;
     int exponent = 0;
     std::uint64_t fast = 0;
-    if (fastDigits(x, fast, exponent)) {
-        // Fixed notation straight from the digits: at most 21 characters and a sign. The
-        // copies move whole 16-byte blocks; only the characters counted stay in the text.
-        char digitBuf[32] = {};
-        writeFifteenDigits(fast, digitBuf);
-        int count = kDigits;
-        while (count > 1 && digitBuf[count - 1] == '0') --count;
-        char text[48];
-        char* t = text;
-        if (negative) *t++ = '-';
-        if (exponent < 0) {
-            std::memcpy(t, "0.00000", 8);
-            t += 1 - exponent;
-            std::memcpy(t, digitBuf, 16);
-            t += count;
-        } else {
-            // The digits past the count are zeros: they fill a whole number up to its point.
-            std::memcpy(t, digitBuf, 16);
-            if (count > exponent + 1) {
-                t[exponent + 1] = '.';
-                std::memcpy(t + exponent + 2, digitBuf + exponent + 1, 16);
-                t += count + 1;
-            } else {
-                t += exponent + 1;
-            }
-        }
-        return std::string(text, t);
-    }
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    // 2^e2 <= |x| < 2^(e2 + 1) for a valid number: the leading bit of its significand is set.
+    if (biased != 0 && (significand >> 63) != 0 &&
+        fastDigits(significand, biased - 16383, fast, exponent))
+        return fixedText(negative, fast, exponent);
 
     // 15 significant digits, correctly rounded, as d.dddddddddddddde±x.
     char buf[64];

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "plan/Real.h"
+
 namespace korvela {
 
 // Integer text: decimal digits, a leading "-" when negative, no separators.
@@ -14,6 +16,8 @@ std::string IntToStr(std::int32_t v);
 // dropped, "-" for negatives, a point as separator. Fixed notation for 1e-5 <= |x| < 1e15
 // (after rounding to 15 digits), scientific outside it ("1.5E-7", "1E20").
 std::string FloatToStr(long double x);
+// The same text for a stored real, read from its stored bits.
+std::string FloatToStr(Real x);
 
 // A grid cell's text as a whole number: leading blanks skipped, then the decimal digits up to
 // the first other character; 0 when there is none. A run of digits too large for 32 bits

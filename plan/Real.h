@@ -61,6 +61,7 @@ class Real {
     operator long double() const { return m_value; }  // NOLINT(google-explicit-constructor)
 
     long double value() const { return m_value; }
+    double stored() const { return m_value; }  // the same value, as it is kept
 
     // The six bytes as the format lays them out: exponent + 129 first (0 for the value 0),
     // then the fraction least significant first with the sign in the top bit of the last byte.
