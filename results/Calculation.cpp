@@ -29,6 +29,7 @@ Calculation::~Calculation() = default;
 ResultTexts Calculation::Calculate() {
     Plan& p = m_plan;
     ResultTexts out;
+    const FederalTax::MaritalStatusHold maritalStatus(m_federalTax);
 
     m_iras.IRAsTotalCalculate();
     m_iras.RothTotalCalculate();

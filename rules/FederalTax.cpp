@@ -36,19 +36,27 @@ FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
     CapGainsRateHigh = 20.0L;
 }
 
+FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {
+    m_tax.m_heldSingle = m_tax.m_plan.Married == "No"sv;
+    m_tax.m_heldMarried = m_tax.m_plan.Married == "Yes"sv;
+    m_tax.m_held = true;
+}
+
+FederalTax::MaritalStatusHold::~MaritalStatusHold() { m_tax.m_held = false; }
+
 void FederalTax::ExemptionsCalculate() {
-    if (m_plan.Married == "No"sv) Exemptions = ExemptionAmount;
-    if (m_plan.Married == "Yes"sv) Exemptions = i32::mul(2, ExemptionAmount);
+    if (isSingle()) Exemptions = ExemptionAmount;
+    if (isMarried()) Exemptions = i32::mul(2, ExemptionAmount);
 }
 
 void FederalTax::StandardDeductionCalculate() {
     const Plan& p = m_plan;
-    if (p.Married == "No"sv) {
+    if (isSingle()) {
         StandardDeduction = StdDeductionSingle;
         if (p.AgeSelf > kAge65)
             StandardDeduction = i32::add(StdDeductionSingle, Age65AdditionSingle);
     }
-    if (p.Married == "Yes"sv) {
+    if (isMarried()) {
         StandardDeduction = StdDeductionMarried;
         if (p.AgeSelf > kAge65 || p.AgeSpouse > kAge65)
             StandardDeduction = i32::add(StdDeductionMarried, Age65AdditionMarried);
@@ -59,11 +67,11 @@ void FederalTax::StandardDeductionCalculate() {
 
 void FederalTax::TaxableSocialSecurityCalculate() {
     const Plan& p = m_plan;
-    if (p.Married == "No"sv) {
+    if (isSingle()) {
         SSThreshold1 = SSThreshold1Single;
         SSThreshold2 = SSThreshold2Single;
     }
-    if (p.Married == "Yes"sv) {
+    if (isMarried()) {
         SSThreshold1 = SSThreshold1Married;
         SSThreshold2 = SSThreshold2Married;
     }
@@ -105,17 +113,17 @@ void FederalTax::IncrementalRateCalculate() {
         if (TaxableIncome > top[3]) p.IncrementalRate = rate[4];
         if (TaxableIncome > top[4]) p.IncrementalRate = rate[5];
     };
-    if (p.Married == "No"sv) select(SingleBracketTop, SingleRate);
-    if (p.Married == "Yes"sv) select(MarriedBracketTop, MarriedRate);
+    if (isSingle()) select(SingleBracketTop, SingleRate);
+    if (isMarried()) select(MarriedBracketTop, MarriedRate);
     if (TaxableIncome <= 0) p.IncrementalRate = 0.0L;
 }
 
 void FederalTax::TaxBracketsSelect() {
-    if (m_plan.Married == "Yes"sv) {
+    if (isMarried()) {
         BracketTop = MarriedBracketTop;
         BracketRate = MarriedRate;
     }
-    if (m_plan.Married == "No"sv) {
+    if (isSingle()) {
         BracketTop = SingleBracketTop;
         BracketRate = SingleRate;
     }
@@ -151,7 +159,7 @@ void FederalTax::FederalTaxCalculate() {
 
 void FederalTax::CapGainsRateCalculate() {
     Plan& p = m_plan;
-    CapGainsLimit = p.Married == "No"sv ? SingleBracketTop[1] : MarriedBracketTop[1];
+    CapGainsLimit = isSingle() ? SingleBracketTop[1] : MarriedBracketTop[1];
     p.CapGainsRate = CapGainsRateHigh;
     if (p.PreTaxWithdrawal < CapGainsLimit) p.CapGainsRate = CapGainsRateLow;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "plan/Plan.h"
 #include "plan/Real.h"
@@ -58,8 +59,34 @@ class FederalTax {
     Real TaxableIncome;
     std::int32_t CapGainsLimit = 0;
 
+    // A run of the results calculation leaves Married as it stands: for the length of the run
+    // it holds the status, read once, so that the routines need not compare the text at every
+    // call. Without a hold the routines read the plan at the call.
+    class MaritalStatusHold {
+      public:
+        explicit MaritalStatusHold(FederalTax& tax);
+        ~MaritalStatusHold();
+        MaritalStatusHold(const MaritalStatusHold&) = delete;
+        MaritalStatusHold& operator=(const MaritalStatusHold&) = delete;
+
+      private:
+        FederalTax& m_tax;
+    };
+
   private:
+    // Married is "No" or "Yes"; any other text is neither, and leaves the figures that depend
+    // on it as they stand.
+    bool isSingle() const {
+        return m_held ? m_heldSingle : m_plan.Married == std::string_view("No");
+    }
+    bool isMarried() const {
+        return m_held ? m_heldMarried : m_plan.Married == std::string_view("Yes");
+    }
+
     Plan& m_plan;
+    bool m_held = false;
+    bool m_heldSingle = false;
+    bool m_heldMarried = false;
 };
 
 }  // namespace korvela
