@@ -150,6 +150,22 @@ TEST(FederalTax, AnUnknownMaritalStatusLeavesTheLastFiguresInPlace) {
     EXPECT_EQ(tax.BracketTop[1], 43850);
 }
 
+TEST(FederalTax, AHeldMaritalStatusLastsUntilTheHoldEndsThenThePlanCountsAgain) {
+    Plan plan;
+    FederalTax tax(plan);
+    plan.Married = "Yes";
+    {
+        const FederalTax::MaritalStatusHold hold(tax);
+        tax.ExemptionsCalculate();
+        EXPECT_EQ(tax.Exemptions, 5600);
+    }
+    plan.Married = "No";
+    tax.ExemptionsCalculate();
+    tax.TaxBracketsSelect();
+    EXPECT_EQ(tax.Exemptions, 2800);
+    EXPECT_EQ(tax.BracketTop[1], 26250);
+}
+
 struct SocialSecurityCase {
     const char* married;
     long double annualSocialSecurity;
