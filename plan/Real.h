@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -61,6 +62,34 @@ class Real {
     operator long double() const { return m_value; }  // NOLINT(google-explicit-constructor)
 
     long double value() const { return m_value; }
+    // A real against a 32-bit whole number: both are exact as doubles, so they compare the
+    // same in double arithmetic, without a trip through the x87. Only for 32-bit whole numbers
+    // exactly: any other operand takes the built-in comparison of the extended values.
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator<(Real a, I b) { return a.m_value < b; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator<=(Real a, I b) { return a.m_value <= b; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator>(Real a, I b) { return a.m_value > b; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator>=(Real a, I b) { return a.m_value >= b; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator<(I a, Real b) { return a < b.m_value; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator<=(I a, Real b) { return a <= b.m_value; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator>(I a, Real b) { return a > b.m_value; }
+    template <class I>
+        requires std::same_as<I, std::int32_t>
+    friend bool operator>=(I a, Real b) { return a >= b.m_value; }
+
     double stored() const { return m_value; }  // the same value, as it is kept
 
     // The six bytes as the format lays them out: exponent + 129 first (0 for the value 0),
