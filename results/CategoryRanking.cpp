@@ -68,23 +68,33 @@ void CategoryRanking::LoadArrays() {
 void CategoryRanking::SortCategory(int k, int lo, int hi) {
     if (hi < lo) return;
     // The quicksort exchanges small keys (the value and where its entry came from) instead of
-    // whole entries; the entries that change place then move once, into the order the keys
-    // took. A stored real is a 40-bit significand within a narrow exponent range, so it is
-    // exactly a double too, and compares as one the same.
+    // whole entries; the entries then follow the order the keys took. A stored real is a 40-bit
+    // significand within a narrow exponent range, so it is exactly a double too, and compares
+    // as one the same.
     auto& entries = CategoryHoldings[k];
+    const auto key = [this](int i) -> SortKey& { return m_keys[static_cast<std::size_t>(i)]; };
+    const auto entry = [&entries](int i) -> TRankedHolding& {
+        return entries[static_cast<std::size_t>(i)];
+    };
     for (int i = lo; i <= hi; ++i)
-        m_keys[static_cast<std::size_t>(i)] = {
-            static_cast<double>(entries[static_cast<std::size_t>(i)].RetentionValue.value()), i};
+        key(i) = {static_cast<double>(entry(i).RetentionValue.value()), i};
     quicksort(lo, hi);
-    for (int i = lo; i <= hi; ++i)
-        if (m_keys[static_cast<std::size_t>(i)].from != i)
-            m_scratch[static_cast<std::size_t>(i)] =
-                std::move(entries[static_cast<std::size_t>(i)]);
-    for (int i = lo; i <= hi; ++i) {
-        const int from = m_keys[static_cast<std::size_t>(i)].from;
-        if (from != i)
-            entries[static_cast<std::size_t>(i)] =
-                std::move(m_scratch[static_cast<std::size_t>(from)]);
+    // Every cycle of the new order moves through one spare entry: an entry that changes place
+    // moves once, and each cycle once more. A placed entry's key points at its own place.
+    for (int start = lo; start <= hi; ++start) {
+        if (key(start).from == start) continue;
+        TRankedHolding spare = std::move(entry(start));
+        int to = start;
+        for (;;) {
+            const int from = key(to).from;
+            key(to).from = to;
+            if (from == start) {
+                entry(to) = std::move(spare);
+                break;
+            }
+            entry(to) = std::move(entry(from));
+            to = from;
+        }
     }
 }
 

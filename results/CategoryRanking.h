@@ -51,7 +51,6 @@ class CategoryRanking {
 
     const Plan& m_plan;
     std::array<SortKey, MaxCategoryEntries + 1> m_keys{};
-    std::array<TRankedHolding, MaxCategoryEntries + 1> m_scratch{};
 };
 
 }  // namespace korvela
