@@ -91,7 +91,6 @@ void writeFifteenDigits(std::uint64_t q, char* out) {
     writeTwoDigits(low % 100, out + 13);
 }
 
-
 // Fixed notation straight from the digits: at most 21 characters and a sign. The copies
 // move whole 16-byte blocks; only the characters counted stay in the text.
 std::string fixedText(bool negative, std::uint64_t digits, int exponent) {
@@ -187,25 +186,38 @@ std::string FloatToStr(long double x) {
     const std::string s(buf);
     const auto ePos = s.find('e');
     exponent = std::atoi(s.c_str() + ePos + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);  // 15 digits
+    std::string digits(1, s[0]);
+    digits.append(s, 2, ePos - 2);  // 15 digits
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
+    // Built by appending only: GCC 12 warns falsely about overlapping copies in the
+    // concatenations of temporaries that this would otherwise take.
+    const auto count = static_cast<int>(digits.size());
     std::string out;
+    if (negative) out.push_back('-');
     if (exponent >= -5 && exponent < 15) {
         if (exponent < 0) {
-            out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-            out = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+            out.append("0.");
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits);
+        } else if (count <= exponent + 1) {
+            out.append(digits);
+            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
         } else {
-            out = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                  digits.substr(static_cast<std::size_t>(exponent + 1));
+            out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+            out.push_back('.');
+            out.append(digits, static_cast<std::size_t>(exponent + 1));
         }
     } else {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        out.push_back(digits[0]);
+        if (count > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.append(std::to_string(exponent));
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 std::int32_t CellToInteger(std::string_view text) {
