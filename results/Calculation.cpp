@@ -124,7 +124,7 @@ ResultTexts Calculation::Calculate() {
         for (int i = 1; i <= m_ranking.CategoryCount[k]; ++i) {
             const TRankedHolding& e = m_ranking.CategoryHoldings[k][static_cast<std::size_t>(i)];
             // A 32-bit whole number shows the same in general format as in integer text.
-            rows.emplace_back(e.Name, IntToStr(e.Value), FloatToStr(e.RetentionValue));
+            rows.push_back({e.Name, IntToStr(e.Value), FloatToStr(e.RetentionValue)});
         }
     }
     return out;
