@@ -116,7 +116,6 @@ void TfrmDebt::btnReturnToMiscInputClick() {
 }
 
 void TfrmDebt::ShowWarning(std::string_view text) {
-    StringGridTable->CommitEdit();
     m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
 }
 

@@ -125,7 +125,6 @@ void TfrmEquity::btnReturnToMiscInputClick() {
 }
 
 void TfrmEquity::ShowWarning(std::string_view text) {
-    StringGridTable->CommitEdit();
     m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
 }
 

@@ -155,7 +155,7 @@ void TfrmIRAs::StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHoldin
         m_inInterestRule = true;
         if (ACol == IRAInterestCol) {
             if (row.Dividends > 0 || row.GrowthRate > 0) {
-                ShowWarning(grid, InterestMessage);
+                ShowWarning(InterestMessage);
                 row.Dividends = 0;
                 grid.SetCell(IRADividendsCol, ARow, QStringLiteral("0"));
                 row.GrowthRate = 0;
@@ -164,7 +164,7 @@ void TfrmIRAs::StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHoldin
             }
         } else if (ACol == IRADividendsCol || ACol == IRAGrowthRateCol) {
             if (row.Interest > 0) {
-                ShowWarning(grid, InterestMessage);
+                ShowWarning(InterestMessage);
                 row.Interest = 0;
                 grid.SetCell(IRAInterestCol, ARow, QStringLiteral("0"));
                 ResumeTyping(grid, ACol, ARow);
@@ -201,8 +201,8 @@ void TfrmIRAs::StringGridRothIRAsExit() {
 
 void TfrmIRAs::RiskCategoryCheck(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table) {
     RiskCategoryPass(
-        table, IRAColumns, IRARiskCategoryCol,
-        [this, &grid](std::string_view text) { ShowWarning(grid, text); }, CellsOf(grid));
+        table, IRAColumns, IRARiskCategoryCol, [this](std::string_view text) { ShowWarning(text); },
+        CellsOf(grid));
 }
 
 void TfrmIRAs::btnDeleteRowIRAClick() {
@@ -220,8 +220,7 @@ void TfrmIRAs::btnReturnToMiscInputClick() {
     m_shell.frmDataInput().Show();
 }
 
-void TfrmIRAs::ShowWarning(platform::StringGrid& grid, std::string_view text) {
-    grid.CommitEdit();
+void TfrmIRAs::ShowWarning(std::string_view text) {
     m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
 }
 

@@ -60,7 +60,7 @@ class TfrmIRAs : public platform::Form {
                       int ARow, const QString& Value);
     void RiskCategoryCheck(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table);
     void ResumeTyping(platform::StringGrid& grid, int ACol, int ARow);
-    void ShowWarning(platform::StringGrid& grid, std::string_view text);
+    void ShowWarning(std::string_view text);
 
     Shell& m_shell;
     // Set while the interest rule's message is up: committing the open cell reports its text
