@@ -86,8 +86,7 @@ void TfrmDebt::FormActivate() {
 }
 
 QString TfrmDebt::StringGridTableGetEditMask(int ACol, int /*ARow*/) {
-    if (ACol < 0 || ACol >= ColCount) return QString();
-    return ToCellText(std::string(BondColumns[static_cast<std::size_t>(ACol)].mask));
+    return EditMaskOf(BondColumns, ACol);
 }
 
 void TfrmDebt::StringGridTableSetEditText(int ACol, int ARow, const QString& Value) {

@@ -93,8 +93,7 @@ void TfrmEquity::FormActivate() {
 }
 
 QString TfrmEquity::StringGridTableGetEditMask(int ACol, int /*ARow*/) {
-    if (ACol < 0 || ACol >= ColCount) return QString();
-    return ToCellText(std::string(StockColumns[static_cast<std::size_t>(ACol)].mask));
+    return EditMaskOf(StockColumns, ACol);
 }
 
 void TfrmEquity::StringGridTableSetEditText(int ACol, int ARow, const QString& Value) {

@@ -70,6 +70,13 @@ void SetColumnWidths(platform::StringGrid& grid, const HoldingsColumns<Row, N>& 
     for (std::size_t c = 0; c < N; ++c) grid.SetColWidth(static_cast<int>(c), columns[c].width);
 }
 
+// The edit mask of a column's cells; a column outside the table has none.
+template <class Row, std::size_t N>
+QString EditMaskOf(const HoldingsColumns<Row, N>& columns, int col) {
+    if (col < 0 || col >= static_cast<int>(N)) return QString();
+    return ToCellText(std::string(columns[static_cast<std::size_t>(col)].mask));
+}
+
 // Writes plan texts into a grid's cells.
 inline CellWriter CellsOf(platform::StringGrid& grid) {
     return [&grid](int col, int row, const std::string& text) {

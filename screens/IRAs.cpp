@@ -128,8 +128,7 @@ void TfrmIRAs::FormActivate() {
 }
 
 QString TfrmIRAs::StringGridIRAsGetEditMask(int ACol, int /*ARow*/) {
-    if (ACol < 0 || ACol >= ColCount) return QString();
-    return ToCellText(std::string(IRAColumns[static_cast<std::size_t>(ACol)].mask));
+    return EditMaskOf(IRAColumns, ACol);
 }
 
 QString TfrmIRAs::StringGridRothIRAsGetEditMask(int ACol, int ARow) {
