@@ -263,7 +263,6 @@ void StringGrid::SetRowHeight(int row, int px) {
 }
 
 void StringGrid::SetEditing(bool on) {
-    m_editing = on;
     setEditTriggers(on ? (QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::DoubleClicked)
                        : QAbstractItemView::NoEditTriggers);

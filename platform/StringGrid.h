@@ -98,7 +98,6 @@ class StringGrid : public QTableWidget {
     int m_defaultRowHeight = 24;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;  // 0: the default height
-    bool m_editing = false;
     CellDelegate* m_delegate;
 };
 
