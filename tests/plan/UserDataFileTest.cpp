@@ -9,9 +9,11 @@
 
 #include "plan/EnteredValues.h"
 #include "plan/UserDataFile.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/TempFolder.h"
 
 using namespace korvela;
+using korvela::testing::CurrentFolder;
 using korvela::testing::readBytes;
 using korvela::testing::TempFolder;
 using korvela::testing::writeBytes;
@@ -96,13 +98,11 @@ TEST(SaveUserData, ReplacesAnEarlierLongerFileCompletely) {
 
 TEST(SaveUserData, UsesUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const CurrentFolder in(folder.path());
     Plan plan;
     plan.Budget = 1234;
     SaveUserData(plan);
     const Loaded loaded = loadFile(UserDataFileName);
-    std::filesystem::current_path(previous);
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.Budget, 1234);
 }

@@ -1,37 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plan/UserDataFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ReportRun.h"
 #include "tools/PlanJson.h"
 #include "tools/ReportCommand.h"
 
 using namespace korvela;
+using korvela::testing::Fixtures;
+using korvela::testing::run;
+using korvela::testing::runIn;
 using korvela::testing::TempFolder;
+using korvela::testing::ToolRun;
 using korvela::testing::writeBytes;
 
 namespace {
-
-const std::string Fixtures = KORVELA_FIXTURES;
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runReport(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct ParseCase {
     std::vector<std::string> args;
@@ -120,10 +108,7 @@ TEST(ReportCommand, PlanOfAMissingFileGivesTheInitialPlanWithStatusOne) {
 TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
     writeBytes(folder / UserDataFileName, "Yes\r\n66\r\n");
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    const ToolRun r = run({"--plan"});
-    std::filesystem::current_path(previous);
+    const ToolRun r = runIn(folder.path(), {"--plan"});
     EXPECT_EQ(r.status, 0);
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["Married"], "Yes");

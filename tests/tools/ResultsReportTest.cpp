@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plan/UserDataFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ReportRun.h"
 #include "tools/ReportCommand.h"
 #include "tools/ResultsReport.h"
 
 using namespace korvela;
+using korvela::testing::Fixtures;
+using korvela::testing::run;
+using korvela::testing::runIn;
 using korvela::testing::TempFolder;
+using korvela::testing::ToolRun;
 using korvela::testing::writeBytes;
 
 namespace {
-
-const std::string Fixtures = KORVELA_FIXTURES;
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runReport(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // The results of the sample plan, worked out independently in exact arithmetic.
 const char* const SampleResults = R"({
@@ -123,10 +111,7 @@ TEST(ResultsReport, AnUnreadableFileWarnsAndStillReportsWithStatusOne) {
 TEST(ResultsReport, ReadsUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
     writeBytes(folder / UserDataFileName, "No\r\n66\r\n60\r\n20000\r\n");
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    const ToolRun r = run({"--json"});
-    std::filesystem::current_path(previous);
+    const ToolRun r = runIn(folder.path(), {"--json"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(nlohmann::json::parse(r.out)["boxes"]["editBudget"], "20000");
 }

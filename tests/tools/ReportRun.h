@@ -1,0 +1,38 @@
+// korvela-report run in the test's own process: its exit status and what it printed to
+// standard output and standard error.
+#pragma once
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/CurrentFolder.h"
+#include "tools/ReportCommand.h"
+
+namespace korvela::testing {
+
+// The folder of the small plan files the tests read.
+inline const std::string Fixtures = KORVELA_FIXTURES;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runReport(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The same run with `folder` as the current folder, where the tool looks for its plan file
+// when none is named.
+inline ToolRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+    const CurrentFolder in(folder);
+    return run(args);
+}
+
+}  // namespace korvela::testing
