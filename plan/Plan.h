@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "plan/Int32.h"
 #include "plan/Real.h"
 
 namespace korvela {
@@ -53,7 +54,7 @@ struct TStockHolding {
 // A holdings table of MaxHoldings rows, numbered 1 to 40 as the system counts them.
 template <class Row>
 class HoldingsTable {
-public:
+  public:
     Row& operator[](int row) { return m_rows.at(index(row)); }
     const Row& operator[](int row) const { return m_rows.at(index(row)); }
     auto begin() { return m_rows.begin(); }
@@ -61,7 +62,14 @@ public:
     auto begin() const { return m_rows.begin(); }
     auto end() const { return m_rows.end(); }
 
-private:
+    // The CurrentValue of every row, named or not, added as the 32-bit table total adds them.
+    std::int32_t currentValueTotal() const {
+        std::int32_t total = 0;
+        for (const Row& row : m_rows) total = i32::add(total, row.CurrentValue);
+        return total;
+    }
+
+  private:
     static std::size_t index(int row) {
         if (row < 1 || row > MaxHoldings) throw std::out_of_range("holdings row out of range");
         return static_cast<std::size_t>(row - 1);

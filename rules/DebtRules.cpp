@@ -41,10 +41,6 @@ void DebtRules::Calculate() {
     }
 }
 
-void DebtRules::BondTotalCalculate() {
-    m_plan.BondTotal = 0;
-    for (const TBondHolding& h : m_plan.Bonds)
-        m_plan.BondTotal = i32::add(m_plan.BondTotal, h.CurrentValue);
-}
+void DebtRules::BondTotalCalculate() { m_plan.BondTotal = m_plan.Bonds.currentValueTotal(); }
 
 }  // namespace korvela

@@ -46,10 +46,6 @@ void EquityRules::Calculate() {
     }
 }
 
-void EquityRules::EquityTotalCalculate() {
-    m_plan.EquityTotal = 0;
-    for (const TStockHolding& h : m_plan.Stocks)
-        m_plan.EquityTotal = i32::add(m_plan.EquityTotal, h.CurrentValue);
-}
+void EquityRules::EquityTotalCalculate() { m_plan.EquityTotal = m_plan.Stocks.currentValueTotal(); }
 
 }  // namespace korvela

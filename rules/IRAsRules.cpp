@@ -43,16 +43,8 @@ void IRAsRules::Calculate() {
     }
 }
 
-void IRAsRules::IRAsTotalCalculate() {
-    m_plan.IRAsTotal = 0;
-    for (const TIRAHolding& h : m_plan.RegularIRAs)
-        m_plan.IRAsTotal = i32::add(m_plan.IRAsTotal, h.CurrentValue);
-}
+void IRAsRules::IRAsTotalCalculate() { m_plan.IRAsTotal = m_plan.RegularIRAs.currentValueTotal(); }
 
-void IRAsRules::RothTotalCalculate() {
-    m_plan.RothTotal = 0;
-    for (const TIRAHolding& h : m_plan.RothIRAs)
-        m_plan.RothTotal = i32::add(m_plan.RothTotal, h.CurrentValue);
-}
+void IRAsRules::RothTotalCalculate() { m_plan.RothTotal = m_plan.RothIRAs.currentValueTotal(); }
 
 }  // namespace korvela

@@ -55,6 +55,15 @@ TEST(HoldingsTable, CountsRowsFromOneToForty) {
     EXPECT_THROW(plan.Bonds[MaxHoldings + 1], std::out_of_range);
 }
 
+TEST(HoldingsTable, CurrentValueTotalCountsEveryRowAndWrapsAtThirtyTwoBits) {
+    Plan plan;
+    plan.Bonds[1].CurrentValue = 2147483647;
+    plan.Bonds[40].CurrentValue = 2;
+    EXPECT_EQ(plan.Bonds.currentValueTotal(), -2147483647);
+    plan.Bonds[40].CurrentValue = -7;
+    EXPECT_EQ(plan.Bonds.currentValueTotal(), 2147483640);
+}
+
 TEST(EnteredValues, DifferenceNamesTheFirstValueThatDiffers) {
     Plan a;
     Plan b;
