@@ -4,6 +4,7 @@
 
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
+#include "rules/Percent.h"
 
 namespace korvela {
 
@@ -12,7 +13,6 @@ using namespace std::string_view_literals;
 namespace {
 constexpr std::int32_t SocialSecurityAge = 62;
 constexpr std::int32_t kMonthsPerYear = 12;
-constexpr long double kPercent = 0.01L;
 }  // namespace
 
 Calculation::Calculation(Plan& plan)

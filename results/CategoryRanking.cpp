@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "plan/Int32.h"
+#include "rules/Percent.h"
 
 namespace korvela {
 
 namespace {
 constexpr std::size_t kNameLength = 15;
-constexpr long double kHundred = 100.0L;
 constexpr int kLowCategory = 1;  // its bonds carry a mark with a blank
 }  // namespace
 

@@ -3,15 +3,11 @@
 #include <string_view>
 
 #include "plan/Int32.h"
+#include "rules/Percent.h"
 
 namespace korvela {
 
 using namespace std::string_view_literals;
-
-namespace {
-constexpr long double kPercent = 0.01L;
-constexpr long double kHundred = 100.0L;
-}  // namespace
 
 void EquityRules::Calculate() {
     Plan& p = m_plan;

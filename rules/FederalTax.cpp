@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "plan/Int32.h"
+#include "rules/Percent.h"
 
 namespace korvela {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr long double kSSBenefitShare = 0.5L;
 constexpr long double kSSLowerBandShare = 0.5L;
 constexpr long double kSSUpperBandShare = 0.85L;
-constexpr long double kPercent = 0.01L;
 constexpr std::int32_t kAge65 = 64;  // an age counts as 65 or over above this
 }  // namespace
 

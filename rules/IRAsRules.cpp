@@ -1,13 +1,9 @@
 #include "rules/IRAsRules.h"
 
 #include "plan/Int32.h"
+#include "rules/Percent.h"
 
 namespace korvela {
-
-namespace {
-constexpr long double kPercent = 0.01L;
-constexpr long double kHundred = 100.0L;
-}  // namespace
 
 void IRAsRules::Calculate() {
     Plan& p = m_plan;
