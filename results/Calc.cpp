@@ -2,6 +2,9 @@
 
 #include <QMenuBar>
 #include <initializer_list>
+#include <iterator>
+
+#include "screens/Place.h"
 
 namespace korvela {
 
@@ -9,10 +12,7 @@ namespace {
 
 // Layout of the Results screen, in design pixels.
 constexpr int kFormWidth = 640, kFormHeight = 434;
-constexpr int kTitlePoints = 12, kHeadingPoints = 10;
-struct Place {
-    int left, top, width, height;
-};
+constexpr int kTextPoints = 8, kTitlePoints = 12, kHeadingPoints = 10;
 constexpr QPoint kPortfolioRiskCats{208, 0};
 constexpr QPoint kNote1{8, 20};
 constexpr QPoint kB{432, 0}, kS{432, 16}, kI{544, 0}, kR{544, 16};
@@ -45,7 +45,7 @@ constexpr Place kMemoHelp{40, 64, 569, 273};
 constexpr Place kExitMemoHelp{32, 336, 569, 33};
 
 // The quick help texts, line by line; a line of one blank shows as an empty line.
-const std::initializer_list<const char*> kQuickHelp[7] = {
+const std::initializer_list<const char*> kQuickHelp[] = {
     {"This screen shows the results of your data entries, including:", " ",
      " - A listing of your entries by Portfolio Risk Categories.",
      " - The totals for each category and the fraction each is of the grand total.",
@@ -126,7 +126,8 @@ QLineEdit* MakeBox(QWidget* parent, const Place& p, bool readOnly = true) {
     return platform::MakeEdit(parent, p.left, p.top, p.width, p.height, readOnly);
 }
 
-QLabel* Label(QWidget* parent, const char* caption, QPoint at, int points = 8, bool bold = false) {
+QLabel* Label(QWidget* parent, const char* caption, QPoint at, int points = kTextPoints,
+              bool bold = false) {
     return platform::MakeLabel(parent, caption, at.x(), at.y(), points, bold);
 }
 
@@ -153,10 +154,9 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     lblLow = Label(this, "Low", kLow, kHeadingPoints, true);
     lblMedium = Label(this, "Medium", kMedium, kHeadingPoints, true);
     lblHigh = Label(this, "High", kHigh, kHeadingPoints, true);
-    StringGrid* grids[4];
-    for (int k = 0; k < 4; ++k) {
-        const Place& p = kGrids[k];
-        grids[k] = new StringGrid(this, p.left, p.top, p.width, p.height, kGridCols, kGridRows);
+    StringGrid* grids[std::size(kGrids)];
+    for (std::size_t k = 0; k < std::size(kGrids); ++k) {
+        grids[k] = MakeGrid(this, kGrids[k], kGridCols, kGridRows);
         grids[k]->SetFixedRows(1);
         grids[k]->SetDefaultRowHeight(kGridRowHeight);
         grids[k]->SetVerticalScrollBar(true);
@@ -172,9 +172,9 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     editTotalLow = MakeBox(this, kTotalLow);
     editTotalMedium = MakeBox(this, kTotalMedium);
     editTotalHigh = MakeBox(this, kTotalHigh);
-    lblPerCent = Label(this, "% of Total", kPerCent, 8, true);
-    QLineEdit* perCent[4];
-    for (int k = 0; k < 4; ++k)
+    lblPerCent = Label(this, "% of Total", kPerCent, kTextPoints, true);
+    QLineEdit* perCent[std::size(kPerCentLefts)];
+    for (std::size_t k = 0; k < std::size(kPerCentLefts); ++k)
         perCent[k] = MakeBox(this, {kPerCentLefts[k], kPerCentTop, kPerCentWidth, kBoxHeight},
                              /*readOnly=*/k != 0);
     editPerCent0 = perCent[0];
@@ -212,8 +212,7 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     editTotalInvestments = MakeBox(this, kTotalInvestments);
     lblWithdrawalNeeded = Label(this, "WITHDRAWAL NEEDED", kWithdrawalNeeded, kHeadingPoints, true);
     editWithDrawalNeeded = MakeBox(this, kWithDrawalNeededBox);
-    btnReturn = MakeButton(this, "Return to Data Entry", kReturn.left, kReturn.top, kReturn.width,
-                           kReturn.height, 8, true);
+    btnReturn = MakeButton(this, "Return to Data Entry", kReturn, kTextPoints);
     btnReturn->OnClick = [this] { btnReturnClick(); };
 
     // The quick help panel lies over the grids and the income and expenses area.
@@ -224,9 +223,7 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     memoHelp->setFont(ScreenFont(kHeadingPoints, true));
     memoHelp->setStyleSheet(QStringLiteral("QPlainTextEdit { background: silver; color: black; }"));
     memoHelp->hide();
-    btnExitMemoHelp =
-        MakeButton(this, "Exit this Help Screen", kExitMemoHelp.left, kExitMemoHelp.top,
-                   kExitMemoHelp.width, kExitMemoHelp.height, kHeadingPoints, true);
+    btnExitMemoHelp = MakeButton(this, "Exit this Help Screen", kExitMemoHelp, kHeadingPoints);
     btnExitMemoHelp->OnClick = [this] { btnExitMemoHelpClick(); };
     btnExitMemoHelp->hide();
 
@@ -235,15 +232,15 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     hlpPrint = hlpFile->addAction("&Print", this, [this] { m_shell.ShowPrintHint(); });
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
     QMenu* hlpThisScreen = MainMenu()->addMenu("&Quick Help");
-    const char* const entries[7] = {"&General - This screen only",
-                                    "&RiskCategories",
-                                    "Retention &Values",
-                                    "&Income",
-                                    "Ex&penses",
-                                    "Income &Tax Information",
-                                    "&Withdrawal Needed"};
-    QAction* actions[7];
-    for (int i = 0; i < 7; ++i)
+    const char* const entries[std::size(kQuickHelp)] = {"&General - This screen only",
+                                                        "&RiskCategories",
+                                                        "Retention &Values",
+                                                        "&Income",
+                                                        "Ex&penses",
+                                                        "Income &Tax Information",
+                                                        "&Withdrawal Needed"};
+    QAction* actions[std::size(kQuickHelp)];
+    for (int i = 0; i < static_cast<int>(std::size(kQuickHelp)); ++i)
         actions[i] = hlpThisScreen->addAction(entries[i], this, [this, i] { ShowQuickHelp(i); });
     mnuGenereal = actions[0];
     hlpRiskCategories = actions[1];
