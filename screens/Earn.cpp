@@ -38,9 +38,12 @@ constexpr int btnReturnToDataInputFontSize = 10;
 // The layout gives the size of the whole window; the controls sit in its client area.
 QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
 
+constexpr int TitleRow = 0;
 constexpr int ValueRow = 1;
 constexpr int SelfCol = 0;
 constexpr int SpouseCol = 1;
+
+const QString kTitle = QStringLiteral("$/month");
 
 }  // namespace
 
@@ -82,8 +85,8 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
 }
 
 void TfrmEarnings::FormCreate() {
-    StringGridEarnings->SetCell(0, 0, QStringLiteral("$/month"));
-    StringGridEarnings->SetCell(1, 0, QStringLiteral("$/month"));
+    StringGridEarnings->SetCell(SelfCol, TitleRow, kTitle);
+    StringGridEarnings->SetCell(SpouseCol, TitleRow, kTitle);
 }
 
 // The spouse column shows only while the status is married; any other status leaves the
@@ -91,14 +94,14 @@ void TfrmEarnings::FormCreate() {
 void TfrmEarnings::FormActivate() {
     const Plan& plan = m_shell.plan();
     if (plan.Married == "No") {
-        StringGridEarnings->SetColCount(1);
+        StringGridEarnings->SetColCount(SpouseCol);  // the columns before the spouse's
         StringGridEarnings->setFixedWidth(layout::SingleWidth);
         lblSpouse->hide();
     }
     if (plan.Married == "Yes") {
-        StringGridEarnings->SetColCount(2);
+        StringGridEarnings->SetColCount(layout::GridCols);
         StringGridEarnings->SetColWidth(SpouseCol, layout::ColWidth);
-        StringGridEarnings->SetCell(SpouseCol, 0, QStringLiteral("$/month"));
+        StringGridEarnings->SetCell(SpouseCol, TitleRow, kTitle);
         StringGridEarnings->setFixedWidth(layout::MarriedWidth);
         lblSpouse->show();
     }

@@ -37,11 +37,15 @@ constexpr int btnReturnToDataInputFontSize = 10;
 // The layout gives the size of the whole window; the controls sit in its client area.
 QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
 
+constexpr int TitleRow = 0;
+constexpr int TitleCol = 0;
 constexpr int SelfCol = 1;
 constexpr int SpouseCol = 2;
 constexpr int SocialSecurityRow = 1;
 constexpr int PensionsRow = 2;
 constexpr int TaxFreeRow = 3;
+
+const QString kValueTitle = QStringLiteral(" ($/mo)");
 
 // The plan value behind a value cell, or null for a cell with none.
 std::int32_t* ValueOfCell(Plan& plan, int col, int row) {
@@ -97,12 +101,12 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
 }
 
 void TfrmEntitlements::FormCreate() {
-    StringGridEntitlements->SetCell(SelfCol, 0, QStringLiteral(" ($/mo)"));
-    StringGridEntitlements->SetCell(SpouseCol, 0, QStringLiteral(" ($/mo)"));
-    StringGridEntitlements->SetColWidth(0, layout::TitleColWidth);
-    StringGridEntitlements->SetCell(0, SocialSecurityRow, QStringLiteral("Social Security"));
-    StringGridEntitlements->SetCell(0, PensionsRow, QStringLiteral("Pensions"));
-    StringGridEntitlements->SetCell(0, TaxFreeRow, QStringLiteral("Tax Free Benefits"));
+    StringGridEntitlements->SetCell(SelfCol, TitleRow, kValueTitle);
+    StringGridEntitlements->SetCell(SpouseCol, TitleRow, kValueTitle);
+    StringGridEntitlements->SetColWidth(TitleCol, layout::TitleColWidth);
+    StringGridEntitlements->SetCell(TitleCol, SocialSecurityRow, QStringLiteral("Social Security"));
+    StringGridEntitlements->SetCell(TitleCol, PensionsRow, QStringLiteral("Pensions"));
+    StringGridEntitlements->SetCell(TitleCol, TaxFreeRow, QStringLiteral("Tax Free Benefits"));
 }
 
 // The spouse column shows only while the status is married; any other status leaves the
@@ -111,14 +115,14 @@ void TfrmEntitlements::FormActivate() {
     Plan& plan = m_shell.plan();
     if (plan.Married == "No") {
         lblSpouse->hide();
-        StringGridEntitlements->SetColCount(2);
+        StringGridEntitlements->SetColCount(SpouseCol);  // the columns before the spouse's
         StringGridEntitlements->setFixedWidth(layout::SingleWidth);
     }
     if (plan.Married == "Yes") {
         lblSpouse->show();
-        StringGridEntitlements->SetColCount(3);
+        StringGridEntitlements->SetColCount(layout::GridCols);
         StringGridEntitlements->SetColWidth(SpouseCol, layout::ValueColWidth);
-        StringGridEntitlements->SetCell(SpouseCol, 0, QStringLiteral(" ($/mo)"));
+        StringGridEntitlements->SetCell(SpouseCol, TitleRow, kValueTitle);
         StringGridEntitlements->setFixedWidth(layout::MarriedWidth);
     }
     // A cell of a column that is not shown takes no text.
