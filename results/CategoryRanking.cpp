@@ -42,19 +42,15 @@ void CategoryRanking::LoadArrays() {
     const Plan& p = m_plan;
     for (int k = 0; k < RiskCategories; ++k) {
         CategoryTotal[k] = 0;
-        const std::string_view bondMark = k == kLowCategory ? "B: " : "B:";
-        for (const TBondHolding& h : p.Bonds)
-            if (h.RiskCategory == k && !h.Name.empty())
-                append(k, bondMark, h.Name, h.CurrentValue, h.RetentionValue);
-        for (const TStockHolding& h : p.Stocks)
-            if (h.RiskCategory == k && !h.Name.empty())
-                append(k, "S:", h.Name, h.CurrentValue, h.RetentionValue);
-        for (const TIRAHolding& h : p.RegularIRAs)
-            if (h.RiskCategory == k && !h.Name.empty())
-                append(k, "I:", h.Name, h.CurrentValue, h.RetentionValue);
-        for (const TIRAHolding& h : p.RothIRAs)
-            if (h.RiskCategory == k && !h.Name.empty())
-                append(k, "R:", h.Name, h.CurrentValue, h.RetentionValue);
+        const auto appendNamedRows = [this, k](const auto& table, std::string_view mark) {
+            for (const auto& h : table)
+                if (h.RiskCategory == k && !h.Name.empty())
+                    append(k, mark, h.Name, h.CurrentValue, h.RetentionValue);
+        };
+        appendNamedRows(p.Bonds, k == kLowCategory ? "B: " : "B:");
+        appendNamedRows(p.Stocks, "S:");
+        appendNamedRows(p.RegularIRAs, "I:");
+        appendNamedRows(p.RothIRAs, "R:");
     }
     // Without a positive investment total there is nothing to take a share of.
     for (int k = 0; k < RiskCategories; ++k) {
