@@ -195,7 +195,7 @@ std::string FloatToStr(long double x) {
     const auto count = static_cast<int>(digits.size());
     std::string out;
     if (negative) out.push_back('-');
-    if (exponent >= -5 && exponent < 15) {
+    if (exponent >= kMinFixedExponent && exponent <= kMaxFixedExponent) {
         if (exponent < 0) {
             out.append("0.");
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
