@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "bench/FullPlan.h"
 #include "plan/UserDataFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,10 +17,8 @@ class QuietSink : public korvela::LoadWarningSink {
 
 // Saving and reading back the fullest plan file, in a folder of its own.
 void BM_SaveAndLoadFullPlan(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvela-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder");
-    const std::filesystem::path file = std::filesystem::path(pattern) / korvela::UserDataFileName;
+    const korvela::testing::TempFolder folder;
+    const std::filesystem::path file = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     QuietSink sink;
@@ -32,15 +29,12 @@ void BM_SaveAndLoadFullPlan(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
     }
     if (sink.warned) state.SkipWithError("the saved file could not be read back");
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_SaveAndLoadFullPlan);
 
 void BM_LoadFullPlan(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvela-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder");
-    const std::filesystem::path file = std::filesystem::path(pattern) / korvela::UserDataFileName;
+    const korvela::testing::TempFolder folder;
+    const std::filesystem::path file = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     korvela::SaveUserData(plan, file);
@@ -51,7 +45,6 @@ void BM_LoadFullPlan(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
     }
     if (sink.warned) state.SkipWithError("the saved file could not be read back");
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_LoadFullPlan);
 
