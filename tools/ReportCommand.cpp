@@ -12,7 +12,7 @@ namespace korvela {
 
 namespace {
 
-// The load warning goes to standard error; the output stays the JSON alone.
+// The load warning goes to standard error, so that standard output holds the report alone.
 class StreamWarningSink : public LoadWarningSink {
   public:
     explicit StreamWarningSink(std::ostream& err) : m_err(err) {}
