@@ -1,6 +1,5 @@
 #include "plan/Real.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
