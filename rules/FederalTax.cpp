@@ -1,13 +1,9 @@
 #include "rules/FederalTax.h"
 
-#include <string_view>
-
 #include "plan/Int32.h"
 #include "rules/Percent.h"
 
 namespace korvela {
-
-using namespace std::string_view_literals;
 
 namespace {
 // The Social Security factors: half of the benefit counts in the provisional income, half of
@@ -37,8 +33,8 @@ FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
 }
 
 FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {
-    m_tax.m_heldSingle = m_tax.m_plan.Married == "No"sv;
-    m_tax.m_heldMarried = m_tax.m_plan.Married == "Yes"sv;
+    m_tax.m_heldSingle = m_tax.planIsSingle();
+    m_tax.m_heldMarried = m_tax.planIsMarried();
     m_tax.m_held = true;
 }
 

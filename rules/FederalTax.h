@@ -76,12 +76,10 @@ class FederalTax {
   private:
     // Married is "No" or "Yes"; any other text is neither, and leaves the figures that depend
     // on it as they stand.
-    bool isSingle() const {
-        return m_held ? m_heldSingle : m_plan.Married == std::string_view("No");
-    }
-    bool isMarried() const {
-        return m_held ? m_heldMarried : m_plan.Married == std::string_view("Yes");
-    }
+    bool planIsSingle() const { return m_plan.Married == std::string_view("No"); }
+    bool planIsMarried() const { return m_plan.Married == std::string_view("Yes"); }
+    bool isSingle() const { return m_held ? m_heldSingle : planIsSingle(); }
+    bool isMarried() const { return m_held ? m_heldMarried : planIsMarried(); }
 
     Plan& m_plan;
     bool m_held = false;
