@@ -1,7 +1,5 @@
 // Fuzzes the plan data file reader: no input may crash it, hang it or trip a sanitizer, and
 // whatever plan an input gives must survive a save and a second load unchanged.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include "plan/EnteredValues.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,24 +18,6 @@ class IgnoreWarning : public korvela::LoadWarningSink {
   public:
     void loadWarning(const std::string&) override { warned = true; }
     bool warned = false;
-};
-
-// A folder of this process's own in the temporary folder, removed when the process ends.
-class FuzzFolder {
-  public:
-    FuzzFolder()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("korvela-fuzz-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(m_path);
-    }
-    ~FuzzFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
 };
 
 [[noreturn]] void fail(const std::string& what) {
@@ -59,7 +40,8 @@ std::size_t countLineEnds(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FuzzFolder folder;
+    // One folder for the whole run, removed when the process ends.
+    static const korvela::testing::TempFolder folder;
     const auto input = folder.path() / "input.dta";
     const auto saved = folder.path() / korvela::UserDataFileName;
 
