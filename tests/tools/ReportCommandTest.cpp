@@ -13,6 +13,7 @@
 
 using namespace korvela;
 using korvela::testing::Fixtures;
+using korvela::testing::keysOf;
 using korvela::testing::run;
 using korvela::testing::runIn;
 using korvela::testing::TempFolder;
@@ -114,12 +115,6 @@ TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
     EXPECT_EQ(json["Married"], "Yes");
     EXPECT_EQ(json["AgeSelf"], 66);
     EXPECT_EQ(json["Budget"], 0);
-}
-
-std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
-    std::vector<std::string> keys;
-    for (const auto& item : object.items()) keys.push_back(item.key());
-    return keys;
 }
 
 TEST(PlanJson, KeysFollowTheDataModelsOrder) {

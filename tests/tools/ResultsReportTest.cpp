@@ -12,6 +12,7 @@
 
 using namespace korvela;
 using korvela::testing::Fixtures;
+using korvela::testing::keysOf;
 using korvela::testing::run;
 using korvela::testing::runIn;
 using korvela::testing::TempFolder;
@@ -45,14 +46,13 @@ TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
     EXPECT_EQ(r.err, "");
     const auto json = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(SampleResults));
-    std::vector<std::string> keys;
-    for (const auto& item : json["boxes"].items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "editBudget", "editContinuedEarnings", "editEntitlements", "editIntAndDiv",
-                        "editIRA", "editTaxOnIncome", "editTaxOnWithdrawals",
-                        "editWithDrawalNeeded", "editTaxRate", "editStateTaxRate", "editTotalZero",
-                        "editTotalLow", "editTotalMedium", "editTotalHigh", "editTotalInvestments",
-                        "editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"}));
+    EXPECT_EQ(keysOf(json["boxes"]),
+              (std::vector<std::string>{
+                  "editBudget", "editContinuedEarnings", "editEntitlements", "editIntAndDiv",
+                  "editIRA", "editTaxOnIncome", "editTaxOnWithdrawals", "editWithDrawalNeeded",
+                  "editTaxRate", "editStateTaxRate", "editTotalZero", "editTotalLow",
+                  "editTotalMedium", "editTotalHigh", "editTotalInvestments", "editPerCent0",
+                  "editPerCent1", "editPerCent2", "editPerCent3"}));
 }
 
 TEST(ResultsReport, TextShowsTheCategoriesThenTheFiguresWithTheScreensLabels) {
