@@ -10,6 +10,7 @@ namespace {
 
 // Layout of the data input screen, in design pixels.
 constexpr int kFormWidth = 620, kFormHeight = 317;
+constexpr int kTextPoints = 8;
 constexpr int kHeadingPoints = 12;  // 16 pixels high
 constexpr QPoint kPersonalData{8, 8};
 constexpr QRect kGrpBoxMarital{8, 32, 113, 65};
@@ -20,7 +21,7 @@ constexpr QPoint kCurrentAge{48, 120};
 constexpr QPoint kSelf{24, 136};
 constexpr QPoint kSpouse{64, 136};
 constexpr QRect kGridAge{16, 152, 97, 17};
-constexpr int kAgeColWidth = 46;
+constexpr int kAgeCols = 2, kAgeColWidth = 46;
 constexpr QPoint kFinancialAssumptions{184, 8};
 constexpr QRect kBevel2{136, 40, 313, 137};
 constexpr QPoint kBudget{152, 56};
@@ -42,6 +43,8 @@ constexpr QRect kResults{224, 232, 137, 25};
 constexpr int kResultsPoints = 10;
 constexpr QRect kExit{496, 232, 81, 25};
 constexpr int kRowHeight = 20;
+// A one-cell grid's column is its width less the grid's frame.
+constexpr int kOneCellFrame = 4;
 
 const QString kAgeMask = QStringLiteral("00");
 const QString kBudgetMask = QStringLiteral("000000");
@@ -67,6 +70,12 @@ platform::StringGrid* MakeCellGrid(QWidget* parent, const QRect& at, int cols) {
     return grid;
 }
 
+platform::StringGrid* MakeOneCellGrid(QWidget* parent, const QRect& at) {
+    platform::StringGrid* grid = MakeCellGrid(parent, at, 1);
+    grid->SetColWidth(0, at.width() - kOneCellFrame);
+    return grid;
+}
+
 // Checks or clears a radio button; clearing works also while it is the checked one of its
 // group.
 void SetChecked(QRadioButton* button, bool on) {
@@ -84,7 +93,7 @@ void SetChecked(QRadioButton* button, bool on) {
 
 TfrmDataInput::TfrmDataInput(Shell& shell)
     : Form("Data Input Screen", platform::DesignClientSize(kFormWidth, kFormHeight, true).width(),
-           platform::DesignClientSize(kFormWidth, kFormHeight, true).height(), 8, true),
+           platform::DesignClientSize(kFormWidth, kFormHeight, true).height(), kTextPoints, true),
       m_shell(shell) {
     using namespace platform;
     Bevel1 = MakeBevel(Client(), kBevel1);
@@ -106,12 +115,11 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     connect(RadioButtonMarried, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButtonMarriedClick();
     });
-    lblCurrentAge = MakeLabel(this, "Age", kCurrentAge.x(), kCurrentAge.y(), 8, true);
-    lblSelf = MakeLabel(this, "Self", kSelf.x(), kSelf.y(), 8, true);
-    lblSpouse = MakeLabel(this, "Spouse", kSpouse.x(), kSpouse.y(), 8, true);
-    StringGridAge = MakeCellGrid(this, kGridAge, 2);
-    StringGridAge->SetColWidth(0, kAgeColWidth);
-    StringGridAge->SetColWidth(1, kAgeColWidth);
+    lblCurrentAge = MakeLabel(this, "Age", kCurrentAge.x(), kCurrentAge.y(), kTextPoints, true);
+    lblSelf = MakeLabel(this, "Self", kSelf.x(), kSelf.y(), kTextPoints, true);
+    lblSpouse = MakeLabel(this, "Spouse", kSpouse.x(), kSpouse.y(), kTextPoints, true);
+    StringGridAge = MakeCellGrid(this, kGridAge, kAgeCols);
+    for (int c = 0; c < kAgeCols; ++c) StringGridAge->SetColWidth(c, kAgeColWidth);
     StringGridAge->OnGetEditMask = [](int, int) { return kAgeMask; };
     StringGridAge->OnSetEditText = [this](int c, int r, const QString& v) {
         StringGridAgeSetEditText(c, r, v);
@@ -119,11 +127,10 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
 
     lblFinancialAssumptions = MakeLabel(this, "Financial Assumptions", kFinancialAssumptions.x(),
                                         kFinancialAssumptions.y(), kHeadingPoints, true);
-    lblBudget = MakeLabel(this, "Annual Budget, $/Yr", kBudget.x(), kBudget.y(), 8, true);
+    lblBudget = MakeLabel(this, "Annual Budget, $/Yr", kBudget.x(), kBudget.y(), kTextPoints, true);
     lblLessTaxes =
-        MakeLabel(this, "(Less Federal Taxes)", kLessTaxes.x(), kLessTaxes.y(), 8, false);
-    StringGridBudget = MakeCellGrid(this, kGridBudget, 1);
-    StringGridBudget->SetColWidth(0, kGridBudget.width() - 4);
+        MakeLabel(this, "(Less Federal Taxes)", kLessTaxes.x(), kLessTaxes.y(), kTextPoints, false);
+    StringGridBudget = MakeOneCellGrid(this, kGridBudget);
     StringGridBudget->setToolTip("Federal income taxes will be calculated separately.");
     StringGridBudget->OnGetEditMask = [](int col, int) {
         return col == 0 ? kBudgetMask : QString();
@@ -131,9 +138,9 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     StringGridBudget->OnSetEditText = [this](int c, int r, const QString& v) {
         StringGridBudgetSetEditText(c, r, v);
     };
-    lblAnnual = MakeLabel(this, "Annual Inflation, %/Yr", kAnnual.x(), kAnnual.y(), 8, true);
-    StringGridInflation = MakeCellGrid(this, kGridInflation, 1);
-    StringGridInflation->SetColWidth(0, kGridInflation.width() - 4);
+    lblAnnual =
+        MakeLabel(this, "Annual Inflation, %/Yr", kAnnual.x(), kAnnual.y(), kTextPoints, true);
+    StringGridInflation = MakeOneCellGrid(this, kGridInflation);
     StringGridInflation->setToolTip(
         "Subtracts from interest/growth rates to give inflation free rate.");
     StringGridInflation->OnGetEditMask = [](int col, int) {
@@ -143,9 +150,8 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
         StringGridInflationSetEditText(c, r, v);
     };
     lblStateTaxRate = MakeLabel(this, "State and Local Incremental Tax Rate, %/Yr",
-                                kStateTaxRate.x(), kStateTaxRate.y(), 8, true);
-    StringGridStateTaxRate = MakeCellGrid(this, kGridStateTaxRate, 1);
-    StringGridStateTaxRate->SetColWidth(0, kGridStateTaxRate.width() - 4);
+                                kStateTaxRate.x(), kStateTaxRate.y(), kTextPoints, true);
+    StringGridStateTaxRate = MakeOneCellGrid(this, kGridStateTaxRate);
     StringGridStateTaxRate->OnGetEditMask = [](int col, int) {
         return col == 0 ? kPercentMask : QString();
     };
@@ -172,10 +178,10 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
 
     lblNote = MakeLabel(
         this, "(NOTE:  This program only provides data on the equivalent rates of return.",
-        kNote.x(), kNote.y(), 8, true);
+        kNote.x(), kNote.y(), kTextPoints, true);
     lblNote2 = MakeLabel(
         this, "It does not help evaluate the stability or future value of any investment.)",
-        kNote2.x(), kNote2.y(), 8, true);
+        kNote2.x(), kNote2.y(), kTextPoints, true);
     btnReturnToTiltleScreen =
         MakeButton(this, "Return To Title Screen", kReturnToTitle.left(), kReturnToTitle.top(),
                    kReturnToTitle.width(), kReturnToTitle.height());
