@@ -74,6 +74,8 @@ class StringGrid : public QTableWidget {
     // The open cell editor, or null.
     QLineEdit* Editor() const;
     bool IsFixed(int col, int row) const;
+    // The model index of cell (col, row); the top fixed row is the header and has none.
+    QModelIndex IndexOf(int col, int row) const;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -83,7 +85,6 @@ class StringGrid : public QTableWidget {
     friend class GridSelectionModel;
 
     int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
-    QModelIndex IndexOf(int col, int row) const;
     int ScreenRow(const QModelIndex& index) const { return index.row() + HeaderRows(); }
     void Reshape();
     void StyleCell(int col, int row);

@@ -178,7 +178,7 @@ void TfrmIRAs::StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHoldin
 // the same cell after pressing OK, so the rest of the number joins what was typed before.
 void TfrmIRAs::ResumeTyping(platform::StringGrid& grid, int ACol, int ARow) {
     if (!grid.isVisible() || grid.Editor()) return;
-    grid.edit(grid.model()->index(ARow, ACol));
+    grid.edit(grid.IndexOf(ACol, ARow));
     if (QLineEdit* editor = grid.Editor()) editor->end(false);
 }
 

@@ -42,8 +42,7 @@ inline void ClickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton)
 
 // Clicks a grid cell, making it the current cell.
 inline void ClickCell(platform::StringGrid& grid, int col, int row) {
-    const QModelIndex index = grid.model()->index(row - (grid.FixedRows() > 0 ? 1 : 0), col);
-    const QRect rect = grid.visualRect(index);
+    const QRect rect = grid.visualRect(grid.IndexOf(col, row));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
