@@ -325,14 +325,11 @@ void TfrmCalc::ShowQuickHelp(int text) {
     btnExitMemoHelp->show();
     memoHelp->raise();
     btnExitMemoHelp->raise();
-    bool first = true;
-    for (const char* line : kQuickHelp[text]) {
-        if (first)
-            memoHelp->setPlainText(QString::fromLatin1(line));
-        else
-            memoHelp->appendPlainText(QString::fromLatin1(line));
-        first = false;
-    }
+    // The first line replaces the text shown before, the others follow it.
+    const std::initializer_list<const char*>& lines = kQuickHelp[text];
+    memoHelp->setPlainText(QString::fromLatin1(*lines.begin()));
+    for (auto line = std::next(lines.begin()); line != lines.end(); ++line)
+        memoHelp->appendPlainText(QString::fromLatin1(*line));
 }
 
 void TfrmCalc::btnReturnClick() {
