@@ -52,8 +52,7 @@ class WarningBox final : public LoadWarningSink {
 }  // namespace
 
 TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile)
-    : Form("Title Page", platform::DesignClientSize(kFormWidth, kFormHeight, true).width(),
-           platform::DesignClientSize(kFormWidth, kFormHeight, true).height()),
+    : Form("Title Page", platform::DesignClientSize(kFormWidth, kFormHeight, true)),
       m_shell(shell) {
     using namespace platform;
     lblTitle = MakeFixedLabel(this, "KORVELA", kTitle.left(), kTitle.top(), kTitle.width(),

@@ -60,17 +60,14 @@ QWidget* ClientOf(QWidget* parent) {
     return parent;
 }
 
-Form::Form(const QString& caption, int clientWidth, int clientHeight, int pointSize, bool bold)
-    : QWidget(nullptr, Qt::Window),
-      m_client(new QWidget(this)),
-      m_clientWidth(clientWidth),
-      m_clientHeight(clientHeight) {
+Form::Form(const QString& caption, QSize clientSize, int pointSize, bool bold)
+    : QWidget(nullptr, Qt::Window), m_client(new QWidget(this)) {
     setWindowTitle(caption);
     setFont(ScreenFont(pointSize, bold));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_client->setFixedSize(clientWidth, clientHeight);
+    m_client->setFixedSize(clientSize);
     layout->addWidget(m_client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -14,8 +14,7 @@ namespace korvela::platform {
 class Form : public QWidget {
     Q_OBJECT
   public:
-    Form(const QString& caption, int clientWidth, int clientHeight, int pointSize = 8,
-         bool bold = false);
+    Form(const QString& caption, QSize clientSize, int pointSize = 8, bool bold = false);
     ~Form() override;
 
     // Shows the form (centred on the screen the first time), raises and activates it.
@@ -46,8 +45,6 @@ class Form : public QWidget {
 
     QWidget* m_client;
     QMenuBar* m_menu = nullptr;
-    int m_clientWidth;
-    int m_clientHeight;
     bool m_placed = false;
 };
 

@@ -134,8 +134,7 @@ QLabel* Label(QWidget* parent, const char* caption, QPoint at, int points = kTex
 }  // namespace
 
 TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
-    : Form("Calculation", platform::DesignClientSize(kFormWidth, kFormHeight, true).width(),
-           platform::DesignClientSize(kFormWidth, kFormHeight, true).height()),
+    : Form("Calculation", platform::DesignClientSize(kFormWidth, kFormHeight, true)),
       m_shell(shell),
       m_calculation(calculation) {
     using namespace platform;

@@ -92,8 +92,8 @@ void SetChecked(QRadioButton* button, bool on) {
 }  // namespace
 
 TfrmDataInput::TfrmDataInput(Shell& shell)
-    : Form("Data Input Screen", platform::DesignClientSize(kFormWidth, kFormHeight, true).width(),
-           platform::DesignClientSize(kFormWidth, kFormHeight, true).height(), kTextPoints, true),
+    : Form("Data Input Screen", platform::DesignClientSize(kFormWidth, kFormHeight, true),
+           kTextPoints, true),
       m_shell(shell) {
     using namespace platform;
     Bevel1 = MakeBevel(Client(), kBevel1);

@@ -16,6 +16,7 @@ namespace {
 
 // Layout of the screen, in design pixels; the whole screen is bold 8 point.
 namespace layout {
+// The whole window; the controls sit in its client area.
 constexpr int Width = 492;
 constexpr int Height = 300;
 constexpr int FontSize = 8;
@@ -30,16 +31,14 @@ constexpr Place btnReturnToMiscInput{408, 240, 57, 25};
 constexpr int btnReturnToMiscInputFontSize = 10;
 }  // namespace layout
 
-// The layout gives the size of the whole window; the controls sit in its client area.
-QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
-
 constexpr int ColCount = static_cast<int>(BondColumns.size());
 
 }  // namespace
 
 TfrmDebt::TfrmDebt(Shell& shell)
-    : platform::Form(QStringLiteral("Debt Investments"), ClientSize().width(),
-                     ClientSize().height(), layout::FontSize, true),
+    : platform::Form(QStringLiteral("Debt Investments"),
+                     platform::DesignClientSize(layout::Width, layout::Height, false),
+                     layout::FontSize, true),
       m_shell(shell) {
     QWidget* client = Client();
     StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);

@@ -16,6 +16,7 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
+// The whole window; the controls sit in its client area.
 constexpr int Width = 435;
 constexpr int Height = 300;
 constexpr int FontSize = 8;
@@ -35,9 +36,6 @@ constexpr Place btnReturnToDataInput{320, 240, 81, 25};
 constexpr int btnReturnToDataInputFontSize = 10;
 }  // namespace layout
 
-// The layout gives the size of the whole window; the controls sit in its client area.
-QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
-
 constexpr int TitleRow = 0;
 constexpr int ValueRow = 1;
 constexpr int SelfCol = 0;
@@ -48,8 +46,9 @@ const QString kTitle = QStringLiteral("$/month");
 }  // namespace
 
 TfrmEarnings::TfrmEarnings(Shell& shell)
-    : platform::Form(QStringLiteral("Continued Earnings"), ClientSize().width(),
-                     ClientSize().height(), layout::FontSize, false),
+    : platform::Form(QStringLiteral("Continued Earnings"),
+                     platform::DesignClientSize(layout::Width, layout::Height, false),
+                     layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();
     lblContinuedEarnings = platform::MakeLabel(

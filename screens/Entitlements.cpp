@@ -16,6 +16,7 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
+// The whole window; the controls sit in its client area.
 constexpr int Width = 473;
 constexpr int Height = 300;
 constexpr int FontSize = 8;
@@ -33,9 +34,6 @@ constexpr int MarriedWidth = 230;  // both value columns
 constexpr Place btnReturnToDataInput{352, 240, 81, 25};
 constexpr int btnReturnToDataInputFontSize = 10;
 }  // namespace layout
-
-// The layout gives the size of the whole window; the controls sit in its client area.
-QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
 
 constexpr int TitleRow = 0;
 constexpr int TitleCol = 0;
@@ -66,7 +64,8 @@ std::int32_t* ValueOfCell(Plan& plan, int col, int row) {
 }  // namespace
 
 TfrmEntitlements::TfrmEntitlements(Shell& shell)
-    : platform::Form(QStringLiteral("Entitlements"), ClientSize().width(), ClientSize().height(),
+    : platform::Form(QStringLiteral("Entitlements"),
+                     platform::DesignClientSize(layout::Width, layout::Height, false),
                      layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();

@@ -16,6 +16,7 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
+// The whole window; the controls sit in its client area.
 constexpr int Width = 615;
 constexpr int Height = 300;
 constexpr int FontSize = 8;
@@ -33,16 +34,14 @@ constexpr Place btnReturnToMiscInput{512, 240, 81, 25};
 constexpr int btnReturnToMiscInputFontSize = 10;
 }  // namespace layout
 
-// The layout gives the size of the whole window; the controls sit in its client area.
-QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
-
 constexpr int ColCount = static_cast<int>(StockColumns.size());
 
 }  // namespace
 
 TfrmEquity::TfrmEquity(Shell& shell)
-    : platform::Form(QStringLiteral("Equity Investments"), ClientSize().width(),
-                     ClientSize().height(), layout::FontSize, false),
+    : platform::Form(QStringLiteral("Equity Investments"),
+                     platform::DesignClientSize(layout::Width, layout::Height, false),
+                     layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();
     StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);

@@ -17,6 +17,7 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
+// The whole window; the controls sit in its client area.
 constexpr int Width = 529;
 constexpr int Height = 405;
 constexpr int FontSize = 8;
@@ -38,9 +39,6 @@ constexpr int btnReturnToMiscInputFontSize = 10;
 constexpr int TableRowHeight = 20;
 }  // namespace layout
 
-// The layout gives the size of the whole window; the controls sit in its client area.
-QSize ClientSize() { return platform::DesignClientSize(layout::Width, layout::Height, false); }
-
 constexpr int ColCount = static_cast<int>(IRAColumns.size());
 // Each data grid has one row more than its table; nothing typed there reaches a table.
 constexpr int IRAGridRows = MaxHoldings + 1;
@@ -50,7 +48,8 @@ constexpr std::string_view InterestMessage = "Can not show both Interest and Div
 }  // namespace
 
 TfrmIRAs::TfrmIRAs(Shell& shell)
-    : platform::Form(QStringLiteral("IRAs"), ClientSize().width(), ClientSize().height(),
+    : platform::Form(QStringLiteral("IRAs"),
+                     platform::DesignClientSize(layout::Width, layout::Height, false),
                      layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();

@@ -21,7 +21,7 @@ class TestShell : public Shell {
             "Title Page",         "Stocks", "Calculation", "Data Input Screen", "IRAs",
             "Continued Earnings", "Bonds",  "Entitlements"};
         for (std::size_t i = 0; i < m_placeholders.size(); ++i) {
-            m_placeholders[i] = std::make_unique<platform::Form>(captions[i], 200, 100);
+            m_placeholders[i] = std::make_unique<platform::Form>(captions[i], QSize(200, 100));
             screens[i] = m_placeholders[i].get();
         }
     }

@@ -18,7 +18,7 @@ namespace {
 
 class CountingForm : public Form {
   public:
-    explicit CountingForm(const QString& caption) : Form(caption, 300, 200) {}
+    explicit CountingForm(const QString& caption) : Form(caption, {300, 200}) {}
     int activations = 0;
 
   protected:
@@ -84,7 +84,7 @@ TEST(FormActivation, ReturningFromAMessageBoxIsNoActivation) {
 }
 
 TEST(FormLayout, ControlsSitBelowTheMenuBarAndTheClientKeepsItsSize) {
-    Form form("Menu", 320, 200);
+    Form form("Menu", {320, 200});
     QMenuBar* menu = form.MainMenu();
     menu->addMenu("&File");
     QLabel* label = MakeLabel(&form, "Top left", 0, 0);

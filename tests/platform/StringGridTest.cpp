@@ -30,7 +30,7 @@ struct Report {
 class GridFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<Form>("Grid", 400, 300);
+        form = std::make_unique<Form>("Grid", QSize(400, 300));
         grid = new StringGrid(form.get(), 8, 8, 300, 150, 3, 6);
         grid->SetFixedRows(1);
         grid->SetEditing(true);
