@@ -196,13 +196,11 @@ void StringGrid::Reshape() {
     // The top fixed row is drawn flat in the button face like the other fixed cells, with the
     // grid's lines between its cells.
     horizontalHeader()->setStyleSheet(
-        showGrid() ? QStringLiteral("QHeaderView::section { background-color: palette(button); "
-                                    "color: palette(button-text); border: 0px; "
-                                    "border-right: 1px solid palette(mid); "
-                                    "border-bottom: 1px solid palette(mid); padding-left: 2px; }")
-                   : QStringLiteral("QHeaderView::section { background-color: palette(button); "
-                                    "color: palette(button-text); border: 0px; "
-                                    "padding-left: 2px; }"));
+        QStringLiteral("QHeaderView::section { background-color: palette(button); "
+                       "color: palette(button-text); border: 0px; %1padding-left: 2px; }")
+            .arg(showGrid() ? QStringLiteral("border-right: 1px solid palette(mid); "
+                                             "border-bottom: 1px solid palette(mid); ")
+                            : QString()));
 }
 
 void StringGrid::StyleCell(int col, int row) {
