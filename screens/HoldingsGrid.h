@@ -59,8 +59,9 @@ void WriteTitles(platform::StringGrid& titles, const HoldingsColumns<Row, N>& co
     for (std::size_t c = 0; c < N; ++c) {
         const int col = static_cast<int>(c);
         titles.SetColWidth(col, columns[c].titleWidth);
-        for (int line = 0; line < 3; ++line) {
-            titles.SetCell(col, line, ToCellText(std::string(columns[c].title[line])));
+        for (std::size_t line = 0; line < columns[c].title.size(); ++line) {
+            titles.SetCell(col, static_cast<int>(line),
+                           ToCellText(std::string(columns[c].title[line])));
         }
     }
 }
