@@ -49,7 +49,7 @@ class AppTest : public ::testing::Test {
     }
     bool fileExists() const { return std::filesystem::exists(dataFile()); }
 
-    // Opens a screen through the program's own way there and waits until it is active.
+    // Waits until a screen, opened by the test the program's own way, is the active window.
     bool Activate(platform::Form& form) {
         return WaitFor([&form] { return QApplication::activeWindow() == &form; });
     }
