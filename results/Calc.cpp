@@ -126,6 +126,7 @@ QLineEdit* MakeBox(QWidget* parent, const Place& p, bool readOnly = true) {
     return platform::MakeEdit(parent, p.left, p.top, p.width, p.height, readOnly);
 }
 
+// Every label of the screen sizes itself to its text, so that no font cuts it short.
 QLabel* Label(QWidget* parent, const char* caption, QPoint at, int points = kTextPoints,
               bool bold = false) {
     return platform::MakeLabel(parent, caption, at.x(), at.y(), points, bold);
@@ -138,7 +139,6 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
       m_shell(shell),
       m_calculation(calculation) {
     using namespace platform;
-    // Both size themselves to their texts, so that no font cuts them short.
     lblPortfolioRiskCats =
         Label(this, "Portfolio Risk Categories", kPortfolioRiskCats, kTitlePoints, true);
     lblNote1 = Label(this,
