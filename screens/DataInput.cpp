@@ -206,7 +206,7 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
     hlpHelp = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(0); });
 
-    const QWidget* order[] = {btnResults,
+    QWidget* const order[] = {btnResults,
                               btnEarn,
                               btnEntitlements,
                               btnIRAs,
@@ -220,8 +220,7 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
                               RadioButtonS,
                               RadioButtonMarried,
                               StringGridStateTaxRate};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     btnResults->setFocus();
 }
 
