@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "screens/Shell.h"
+
 namespace korvela {
 
 QString HelpFolderFor(const QString& programDir) {
@@ -17,7 +19,8 @@ QString HelpFolderFor(const QString& programDir) {
 QString BuildTreeProgramDir() { return QStringLiteral(KORVELA_BUILD_PROGRAM_DIR); }
 
 QString HelpPageOf(int context) {
-    return context == 1 ? QStringLiteral("tutorial.html") : QStringLiteral("Korvela.html");
+    return context == HelpTutorial ? QStringLiteral("tutorial.html")
+                                   : QStringLiteral("Korvela.html");
 }
 
 }  // namespace korvela

@@ -13,7 +13,7 @@ QString HelpFolderFor(const QString& programDir);
 // The folder of the program built in this build tree.
 QString BuildTreeProgramDir();
 
-// The page of a help context: 0 the table of contents, 1 the tutorial.
+// The page of a help context number: the tutorial's, otherwise the table of contents.
 QString HelpPageOf(int context);
 
 }  // namespace korvela

@@ -120,8 +120,8 @@ void TfrmTitlepage::btnExitClick() { m_shell.ExitProgram(); }
 void TfrmTitlepage::mnuSaveClick() { m_shell.SaveUserData(); }
 void TfrmTitlepage::mnuPrintClick() { m_shell.ShowPrintHint(); }
 void TfrmTitlepage::mnuExitClick() { m_shell.ExitProgram(); }
-void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(0); }
-void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(1); }
+void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(HelpContents); }
+void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(HelpTutorial); }
 
 void TfrmTitlepage::closeEvent(QCloseEvent* event) {
     // The program ends only through the exit flow; if it ends, the screens are hidden by it.

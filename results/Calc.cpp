@@ -248,7 +248,7 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     hlpExpenses = actions[4];
     hlpTaxInfo = actions[5];
     hlpWithdrawalNeeded = actions[6];
-    hlpContent = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(0); });
+    hlpContent = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(HelpContents); });
 
     FormCreate();
 }

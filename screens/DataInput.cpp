@@ -204,7 +204,7 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
     hlpPrint = hlpFile->addAction("&Print...", this, [this] { m_shell.ShowPrintHint(); });
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
-    hlpHelp = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(0); });
+    hlpHelp = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(HelpContents); });
 
     QWidget* const order[] = {btnResults,
                               btnEarn,

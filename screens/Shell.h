@@ -8,6 +8,10 @@
 
 namespace korvela {
 
+// The help's context numbers.
+constexpr int HelpContents = 0;
+constexpr int HelpTutorial = 1;
+
 class Shell {
   public:
     virtual ~Shell() = default;
@@ -18,7 +22,7 @@ class Shell {
     // Writes the plan data file; on failure shows the error box and returns false.
     virtual bool SaveUserData() = 0;
     virtual void ShowPrintHint() = 0;
-    // Opens the help at a context: 0 the table of contents, 1 the tutorial.
+    // Opens the help at a context number: HelpContents or HelpTutorial.
     virtual void OpenHelp(int context) = 0;
     // The screen instances, in the order of creation.
     virtual platform::Form& frmTitlepage() = 0;
