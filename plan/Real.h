@@ -66,28 +66,28 @@ class Real {
     // same in double arithmetic, without a trip through the x87. Only for 32-bit whole numbers
     // exactly: any other operand takes the built-in comparison of the extended values.
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator<(Real a, I b) { return a.m_value < b; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator<=(Real a, I b) { return a.m_value <= b; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator>(Real a, I b) { return a.m_value > b; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator>=(Real a, I b) { return a.m_value >= b; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator<(I a, Real b) { return a < b.m_value; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator<=(I a, Real b) { return a <= b.m_value; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator>(I a, Real b) { return a > b.m_value; }
     template <class I>
-        requires std::same_as<I, std::int32_t>
+    requires std::same_as<I, std::int32_t>
     friend bool operator>=(I a, Real b) { return a >= b.m_value; }
 
     double stored() const { return m_value; }  // the same value, as it is kept

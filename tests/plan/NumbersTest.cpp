@@ -26,14 +26,12 @@ TEST_P(RealStore, StoringRoundsToFortyBitsAndShowsFifteenDigits) {
     EXPECT_EQ(FloatToStr(r), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RealStore,
-                         ::testing::Values(StoreCase{39.6L, "39.5999999999767"},
-                                           StoreCase{15.0L, "15"}, StoreCase{0.0L, "0"},
-                                           StoreCase{-39.6L, "-39.5999999999767"},
-                                           StoreCase{0.1L, "0.100000000000023"},
-                                           StoreCase{2147483647.0L, "2147483647"},
-                                           StoreCase{3.8904L, "3.89040000000023"},
-                                           StoreCase{1.0e-40L, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, RealStore,
+    ::testing::Values(StoreCase{39.6L, "39.5999999999767"}, StoreCase{15.0L, "15"},
+                      StoreCase{0.0L, "0"}, StoreCase{-39.6L, "-39.5999999999767"},
+                      StoreCase{0.1L, "0.100000000000023"}, StoreCase{2147483647.0L, "2147483647"},
+                      StoreCase{3.8904L, "3.89040000000023"}, StoreCase{1.0e-40L, "0"}));
 
 TEST(RealStore, ThirtyNineSixIsStoredBelowItsDecimalValue) {
     const Real r = 39.6L;
@@ -106,18 +104,16 @@ TEST_P(GeneralFormat, ShowsFifteenSignificantDigits) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Values, GeneralFormat,
-    ::testing::Values(FormatCase{0.0L, "0"}, FormatCase{58572.0L, "58572"},
-                      FormatCase{-3.0L, "-3"}, FormatCase{2.4L, "2.4"},
-                      FormatCase{0.5L, "0.5"}, FormatCase{1.5e-7L, "1.5E-7"},
-                      FormatCase{1e20L, "1E20"}, FormatCase{0.00001L, "0.00001"},
-                      FormatCase{0.000009L, "9E-6"}, FormatCase{1e15L, "1E15"},
-                      FormatCase{999999999999999.0L, "999999999999999"},
+    ::testing::Values(FormatCase{0.0L, "0"}, FormatCase{58572.0L, "58572"}, FormatCase{-3.0L, "-3"},
+                      FormatCase{2.4L, "2.4"}, FormatCase{0.5L, "0.5"},
+                      FormatCase{1.5e-7L, "1.5E-7"}, FormatCase{1e20L, "1E20"},
+                      FormatCase{0.00001L, "0.00001"}, FormatCase{0.000009L, "9E-6"},
+                      FormatCase{1e15L, "1E15"}, FormatCase{999999999999999.0L, "999999999999999"},
                       // rounding to 15 digits carries into a new digit
-                      FormatCase{999999999999999.9L, "1E15"},
-                      FormatCase{123456.125L, "123456.125"},
-                      FormatCase{1.0L / 3.0L, "0.333333333333333"},
-                      FormatCase{-1234.5L, "-1234.5"}, FormatCase{100.0L, "100"},
-                      FormatCase{-2.5e-9L, "-2.5E-9"}, FormatCase{1.23e21L, "1.23E21"}));
+                      FormatCase{999999999999999.9L, "1E15"}, FormatCase{123456.125L, "123456.125"},
+                      FormatCase{1.0L / 3.0L, "0.333333333333333"}, FormatCase{-1234.5L, "-1234.5"},
+                      FormatCase{100.0L, "100"}, FormatCase{-2.5e-9L, "-2.5E-9"},
+                      FormatCase{1.23e21L, "1.23E21"}));
 
 TEST(IntegerText, HasNoSeparators) {
     EXPECT_EQ(IntToStr(0), "0");
@@ -134,16 +130,14 @@ class CellText : public ::testing::TestWithParam<CellCase> {};
 TEST_P(CellText, ReadsTheLeadingDigits) {
     EXPECT_EQ(CellToInteger(GetParam().text), GetParam().value);
 }
-INSTANTIATE_TEST_SUITE_P(Values, CellText,
-                         ::testing::Values(CellCase{"", 0}, CellCase{"12", 12},
-                                           CellCase{"12    ", 12}, CellCase{"   7", 7},
-                                           CellCase{"1 2", 1}, CellCase{"abc", 0},
-                                           CellCase{"NA", 0}, CellCase{"-5", 0},
-                                           CellCase{"007", 7}, CellCase{"999999", 999999},
-                                           CellCase{"2147483647", 2147483647},
-                                           CellCase{"2147483648", 2147483647},
-                                           CellCase{"99999999999999999999999", 2147483647},
-                                           CellCase{"12a34", 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, CellText,
+    ::testing::Values(CellCase{"", 0}, CellCase{"12", 12}, CellCase{"12    ", 12},
+                      CellCase{"   7", 7}, CellCase{"1 2", 1}, CellCase{"abc", 0},
+                      CellCase{"NA", 0}, CellCase{"-5", 0}, CellCase{"007", 7},
+                      CellCase{"999999", 999999}, CellCase{"2147483647", 2147483647},
+                      CellCase{"2147483648", 2147483647},
+                      CellCase{"99999999999999999999999", 2147483647}, CellCase{"12a34", 12}));
 
 TEST(Int32Arithmetic, WrapsAsTwosComplement) {
     EXPECT_EQ(i32::add(2147483647, 1), -2147483647 - 1);
