@@ -1,10 +1,14 @@
 #include "tools/ReportCommand.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
 #include "results/Calculation.h"
+#include "results/ResultsCsv.h"
 #include "tools/PlanJson.h"
 #include "tools/ResultsReport.h"
 
@@ -12,99 +16,179 @@ namespace korvela {
 
 namespace {
 
-// The load warning goes to standard error, so that standard output holds the report alone.
-class StreamWarningSink : public LoadWarningSink {
-  public:
-    explicit StreamWarningSink(std::ostream& err) : m_err(err) {}
-    void loadWarning(const std::string& text) override { m_err << text << '\n'; }
+constexpr const char* kProgram = "korvela-report";
 
-  private:
-    std::ostream& m_err;
+// The program's own load warning promises a file at the next save; the tool never writes
+// one, so it only notes that a warning was raised and words its own.
+class NoteWarningSink : public LoadWarningSink {
+  public:
+    void loadWarning(const std::string&) override {}
 };
 
-bool load(Plan& plan, const ReportOptions& options, std::ostream& err) {
-    StreamWarningSink sink(err);
-    return options.file.empty() ? LoadUserData(plan, sink) : LoadUserData(plan, sink, options.file);
+// Reads one plan file over the initial values, as the desktop program does at start-up, and
+// tells standard error when it could not be read in full. True when it could not.
+bool load(Plan& plan, const std::string& file, std::ostream& err) {
+    NoteWarningSink sink;
+    const std::string path = file.empty() ? std::string(UserDataFileName) : file;
+    const bool warned = LoadUserData(plan, sink, path);
+    if (warned) {
+        std::error_code ec;
+        err << loadWarningOf(path, std::filesystem::exists(path, ec)) << '\n';
+    }
+    return warned;
 }
 
 int printPlan(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     Plan plan;
-    const bool warned = load(plan, options, err);
+    const bool warned = load(plan, options.files.empty() ? "" : options.files.front(), err);
     out << planToJson(plan).dump(2) << '\n';
     return warned ? ReportLoadWarning : ReportOk;
 }
 
-// One calculation, as opening the Results screen after start-up runs it.
+// One JSON object a line, its first key naming the file. A file name need not be valid
+// UTF-8: a byte that is not becomes the replacement character rather than stopping the run.
+void printJsonLine(const std::string& file, const ResultTexts& texts, std::ostream& out) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["file"] = file;
+    const nlohmann::ordered_json results = resultsToJson(texts);
+    for (const auto& item : results.items()) line[item.key()] = item.value();
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+// Each file in turn, each with a calculation of its own, as opening the Results screen after
+// start-up runs it: nothing of one plan's run carries into the next.
 int printResults(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    Plan plan;
-    Calculation calculation(plan);
-    const bool warned = load(plan, options, err);
-    const ResultTexts texts = calculation.Calculate();
-    if (options.mode == ReportMode::Json)
-        out << resultsToJson(texts).dump(2) << '\n';
-    else
-        out << resultsToText(texts);
+    const std::vector<std::string> files =
+        options.files.empty() ? std::vector<std::string>{""} : options.files;
+    const bool several = files.size() > 1;
+    bool warned = false;
+    if (options.mode == ReportMode::Csv) out << resultsCsvHeader(several);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Plan plan;
+        Calculation calculation(plan);
+        warned = load(plan, files[i], err) || warned;
+        const ResultTexts texts = calculation.Calculate();
+        switch (options.mode) {
+            case ReportMode::Json:
+                if (several)
+                    printJsonLine(files[i], texts, out);
+                else
+                    out << resultsToJson(texts).dump(2) << '\n';
+                break;
+            case ReportMode::Csv:
+                out << resultsCsvRows(texts, several ? &files[i] : nullptr);
+                break;
+            default:
+                if (several) out << (i > 0 ? "\n" : "") << "==> " << files[i] << " <==\n";
+                out << resultsToText(texts);
+                break;
+        }
+        out.flush();
+    }
     return warned ? ReportLoadWarning : ReportOk;
+}
+
+bool isModeOption(const std::string& arg) {
+    return arg == "--json" || arg == "--csv" || arg == "--plan";
+}
+
+ReportMode modeOf(const std::string& arg) {
+    if (arg == "--json") return ReportMode::Json;
+    if (arg == "--csv") return ReportMode::Csv;
+    return ReportMode::Plan;
 }
 
 }  // namespace
 
-std::optional<ReportOptions> parseReportArguments(const std::vector<std::string>& args) {
+std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<std::string>& args) {
     ReportOptions options;
-    bool fileGiven = false;
-    bool modeGiven = false;
+    std::string modeGiven;
+    bool onlyFiles = false;
     for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            options.mode = ReportMode::Help;
-            return options;
-        }
-        if (arg == "--plan" || arg == "--json") {
-            if (modeGiven) return std::nullopt;
-            options.mode = arg == "--plan" ? ReportMode::Plan : ReportMode::Json;
-            modeGiven = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
+        if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
+            if (arg.empty()) return UsageError{"a file name is empty"};
+            options.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            return ReportOptions{ReportMode::Help, {}};
+        } else if (arg == "--version") {
+            return ReportOptions{ReportMode::Version, {}};
+        } else if (isModeOption(arg)) {
+            if (!modeGiven.empty())
+                return UsageError{modeGiven == arg
+                                      ? arg + " is given twice"
+                                      : modeGiven + " and " + arg + " cannot be used together"};
+            modeGiven = arg;
+            options.mode = modeOf(arg);
         } else {
-            if (fileGiven || arg.empty()) return std::nullopt;
-            options.file = arg;
-            fileGiven = true;
+            return UsageError{"unknown option " + arg};
         }
     }
+    if (options.mode == ReportMode::Plan && options.files.size() > 1)
+        return UsageError{"--plan reads one file"};
     return options;
 }
 
 std::string reportUsage() {
-    return "Usage: korvela-report [--json] [FILE]\n"
+    return "Usage: korvela-report [--json | --csv] [FILE...]\n"
            "       korvela-report --plan [FILE]\n"
-           "       korvela-report --help\n"
+           "       korvela-report --help | --version\n"
            "\n"
-           "  (none)  print the results of the plan data file FILE as the Results screen\n"
-           "          shows them (default FILE: UserData.dta in the current folder)\n"
-           "  --json  print the same results as JSON, every value the text of its box or cell\n"
-           "  --plan  print the entered values of the plan data file FILE as JSON\n"
-           "  --help  print this text\n"
+           "Prints what Korvela plan data files hold. It reads them only: it never changes\n"
+           "or writes a file.\n"
            "\n"
-           "Exit status: 0 when the file was read in full, 1 when it could not be (the\n"
-           "warning goes to standard error), 2 for a usage error.\n";
+           "  (none)     print the results of each plan data file FILE as the Results\n"
+           "             screen shows them (default FILE: UserData.dta in the current\n"
+           "             folder); with several files a line \"==> FILE <==\" heads each\n"
+           "  --json     print the same results as JSON, every value the text of its box\n"
+           "             or cell; with several files one object a line (JSON Lines), its\n"
+           "             first key \"file\"\n"
+           "  --csv      print the same results as CSV (RFC 4180, UTF-8), the bytes that\n"
+           "             File > Export Results writes; with several files a first column\n"
+           "             \"file\" names the file of each row\n"
+           "  --plan     print the entered values of the plan data file FILE as JSON\n"
+           "  --help     print this text\n"
+           "  --version  print the version of korvela-report\n"
+           "  --         take every later argument as a FILE\n"
+           "\n"
+           "Exit status: 0 when every file was read in full; 1 when a file could not be\n"
+           "(a warning naming it goes to standard error, the other files are still\n"
+           "reported); 2 for a usage error.\n";
+}
+
+std::string reportVersion() { return std::string(kProgram) + " " + KORVELA_VERSION + "\n"; }
+
+std::string loadWarningOf(const std::string& file, bool found) {
+    if (!found)
+        return std::string(kProgram) + ": " + file +
+               " does not exist; the report shows the initial values of a new plan";
+    return std::string(kProgram) + ": " + file +
+           " could not be read in full; the report shows the values read before the failure "
+           "and the initial values of a new plan after it";
 }
 
 int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<ReportOptions> options = parseReportArguments(args);
-    if (!options) {
-        err << reportUsage();
+    const auto parsed = parseReportArguments(args);
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        err << kProgram << ": " << usage->text << '\n' << reportUsage();
         return ReportUsageError;
     }
-    switch (options->mode) {
+    const ReportOptions& options = std::get<ReportOptions>(parsed);
+    switch (options.mode) {
         case ReportMode::Help:
             out << reportUsage();
             return ReportOk;
+        case ReportMode::Version:
+            out << reportVersion();
+            return ReportOk;
         case ReportMode::Plan:
-            return printPlan(*options, out, err);
+            return printPlan(options, out, err);
         case ReportMode::Results:
         case ReportMode::Json:
-            return printResults(*options, out, err);
+        case ReportMode::Csv:
+            return printResults(options, out, err);
     }
-    err << reportUsage();
     return ReportUsageError;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "plan/UserDataFile.h"
@@ -26,7 +27,7 @@ struct ParseCase {
     std::vector<std::string> args;
     bool valid;
     ReportMode mode;
-    std::string file;
+    std::vector<std::string> files;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -36,49 +37,67 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 
 class ReportArguments : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ReportArguments, GiveTheModeAndFileOrAUsageError) {
+TEST_P(ReportArguments, GiveTheModeAndFilesOrAUsageError) {
     const ParseCase& c = GetParam();
-    const auto options = parseReportArguments(c.args);
-    ASSERT_EQ(options.has_value(), c.valid);
-    if (!c.valid) return;
+    const auto parsed = parseReportArguments(c.args);
+    const auto* options = std::get_if<ReportOptions>(&parsed);
+    ASSERT_EQ(options != nullptr, c.valid);
+    if (!c.valid) {
+        EXPECT_FALSE(std::get<UsageError>(parsed).text.empty());
+        return;
+    }
     EXPECT_EQ(options->mode, c.mode);
-    EXPECT_EQ(options->file, c.file);
+    EXPECT_EQ(options->files, c.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportArguments,
-    ::testing::Values(ParseCase{{}, true, ReportMode::Results, ""},
-                      ParseCase{{"my plan.dta"}, true, ReportMode::Results, "my plan.dta"},
-                      ParseCase{{"--json"}, true, ReportMode::Json, ""},
-                      ParseCase{{"a.dta", "--json"}, true, ReportMode::Json, "a.dta"},
-                      ParseCase{{"--json", "--plan"}, false, ReportMode::Results, ""},
-                      ParseCase{{"--json", "--json"}, false, ReportMode::Results, ""},
-                      ParseCase{{"--plan"}, true, ReportMode::Plan, ""},
-                      ParseCase{{"--plan", "my plan.dta"}, true, ReportMode::Plan, "my plan.dta"},
-                      ParseCase{{"old.dta", "--plan"}, true, ReportMode::Plan, "old.dta"},
-                      ParseCase{{"--help"}, true, ReportMode::Help, ""},
-                      ParseCase{{"--plan", "-h"}, true, ReportMode::Help, ""},
-                      ParseCase{{"--plan", "a.dta", "b.dta"}, false, ReportMode::Results, ""},
-                      ParseCase{{"--plan", "--plan"}, false, ReportMode::Results, ""},
-                      ParseCase{{"--plans"}, false, ReportMode::Results, ""},
-                      ParseCase{{"--plan", ""}, false, ReportMode::Results, ""},
-                      ParseCase{{"-x", "--plan"}, false, ReportMode::Results, ""}));
+    ::testing::Values(ParseCase{{}, true, ReportMode::Results, {}},
+                      ParseCase{{"my plan.dta"}, true, ReportMode::Results, {"my plan.dta"}},
+                      ParseCase{{"a.dta", "b.dta"}, true, ReportMode::Results, {"a.dta", "b.dta"}},
+                      ParseCase{{"--json"}, true, ReportMode::Json, {}},
+                      ParseCase{{"a.dta", "--json", "b"}, true, ReportMode::Json, {"a.dta", "b"}},
+                      ParseCase{{"--csv", "a", "b", "c"}, true, ReportMode::Csv, {"a", "b", "c"}},
+                      ParseCase{{"--json", "--plan"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--csv", "--json"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--json", "--json"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--plan"}, true, ReportMode::Plan, {}},
+                      ParseCase{{"--plan", "my plan.dta"}, true, ReportMode::Plan, {"my plan.dta"}},
+                      ParseCase{{"old.dta", "--plan"}, true, ReportMode::Plan, {"old.dta"}},
+                      ParseCase{{"--help"}, true, ReportMode::Help, {}},
+                      ParseCase{{"--plan", "-h", "a", "b"}, true, ReportMode::Help, {}},
+                      ParseCase{{"a.dta", "--version"}, true, ReportMode::Version, {}},
+                      ParseCase{{"--", "--json", "-"}, true, ReportMode::Results, {"--json", "-"}},
+                      ParseCase{{"--plan", "a.dta", "b.dta"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--plan", "--plan"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--plans"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--plan", ""}, false, ReportMode::Results, {}},
+                      ParseCase{{"-x", "--help"}, false, ReportMode::Results, {}}));
 
-TEST(ReportCommand, HelpPrintsTheUsageAndSucceeds) {
-    const ToolRun r = run({"--help"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, reportUsage());
-    EXPECT_NE(r.out.find("--plan [FILE]"), std::string::npos);
-    EXPECT_EQ(r.err, "");
+TEST(ReportCommand, HelpAndVersionPrintToStandardOutputAndReadNoFile) {
+    TempFolder folder;
+    writeBytes(folder / UserDataFileName, "No\r\nnot a number\r\n");
+    const ToolRun help = runIn(folder.path(), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, reportUsage());
+    EXPECT_NE(help.out.find("[--json | --csv] [FILE...]"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const ToolRun version = runIn(folder.path(), {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "korvela-report " KORVELA_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
-TEST(ReportCommand, UsageErrorPrintsTheUsageToStandardErrorWithStatusTwo) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"--bogus"}, {"--plan", "a", "b"}, {"a", "b"}}) {
+TEST(ReportCommand, UsageErrorNamesTheFaultThenTheUsageOnStandardErrorWithStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "korvela-report: unknown option --bogus\n"},
+        {{"--plan", "a", "b"}, "korvela-report: --plan reads one file\n"},
+        {{"--csv", "--json", "a"}, "korvela-report: --csv and --json cannot be used together\n"}};
+    for (const auto& [args, first] : cases) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, reportUsage());
+        EXPECT_EQ(r.err, first + reportUsage());
     }
 }
 
@@ -90,9 +109,10 @@ TEST(ReportCommand, PlanOfAFullFileSucceedsWithNothingOnStandardError) {
 }
 
 TEST(ReportCommand, PlanOfAnUnreadableFileWarnsAndStillPrintsWithStatusOne) {
-    const ToolRun r = run({"--plan", Fixtures + "/invalid-budget.dta"});
+    const std::string file = Fixtures + "/invalid-budget.dta";
+    const ToolRun r = run({"--plan", file});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+    EXPECT_EQ(r.err, loadWarningOf(file, true) + "\n");
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["AgeSelf"], 71);
     EXPECT_EQ(json["Budget"], 50000);
@@ -100,9 +120,10 @@ TEST(ReportCommand, PlanOfAnUnreadableFileWarnsAndStillPrintsWithStatusOne) {
 
 TEST(ReportCommand, PlanOfAMissingFileGivesTheInitialPlanWithStatusOne) {
     TempFolder folder;
-    const ToolRun r = run({"--plan", (folder / "none.dta").string()});
+    const std::string file = (folder / "none.dta").string();
+    const ToolRun r = run({"--plan", file});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+    EXPECT_EQ(r.err, loadWarningOf(file, false) + "\n");
     EXPECT_EQ(r.out, planToJson(Plan()).dump(2) + "\n");
 }
 

@@ -98,13 +98,73 @@ TEST(ResultsReport, TextShowsTheCategoriesThenTheFiguresWithTheScreensLabels) {
 
 TEST(ResultsReport, AnUnreadableFileWarnsAndStillReportsWithStatusOne) {
     TempFolder folder;
+    const std::string missing = (folder / "none.dta").string();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--json", (folder / "none.dta").string()},
-          std::vector<std::string>{(folder / "none.dta").string()}}) {
+         {std::vector<std::string>{"--json", missing}, std::vector<std::string>{missing},
+          std::vector<std::string>{"--csv", missing}}) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string(LoadWarningText) + "\n");
+        EXPECT_EQ(r.err, loadWarningOf(missing, false) + "\n");
         EXPECT_NE(r.out.find("58572"), std::string::npos) << r.out;  // the initial plan's
+    }
+}
+
+// The tool writes nothing, so its warning tells what the report shows instead of the
+// program's promise of a file at the next save.
+TEST(ResultsReport, TheWarningNamesTheFileAndWhatTheReportShows) {
+    for (const bool found : {false, true}) {
+        const std::string text = loadWarningOf("plans/a.dta", found);
+        EXPECT_EQ(text.rfind("korvela-report: plans/a.dta ", 0), 0u) << text;
+        EXPECT_NE(text.find("the report shows"), std::string::npos) << text;
+        EXPECT_NE(text.find("initial values"), std::string::npos) << text;
+        for (const char* promise : {"creat", "save", "SAVE", "written"})
+            EXPECT_EQ(text.find(promise), std::string::npos) << text;
+    }
+}
+
+// Several files in one run, the second one unreadable: every file is reported in turn,
+// each as it is alone, one warning names the unreadable one, and the status is 1.
+TEST(ResultsReport, SeveralFilesAreEachReportedAndAnUnreadableOneInTheMiddleGivesStatusOne) {
+    TempFolder folder;
+    const std::string first = Fixtures + "/sample.dta";
+    const std::string middle = folder.path().string();  // a folder: no plan can be read from it
+    const std::string last = Fixtures + "/ends-after-line-3.dta";
+    const std::vector<std::string> files = {first, middle, last};
+    const auto alone = [](const std::string& mode, const std::string& file) {
+        return mode.empty() ? run({file}) : run({mode, file});
+    };
+
+    for (const std::string mode : {"", "--json", "--csv"}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> args = files;
+        if (!mode.empty()) args.insert(args.begin(), mode);
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, loadWarningOf(middle, true) + "\n");
+
+        std::string expected;
+        if (mode == "--csv")
+            expected = "file,kind,control,label,text,category,rank,name,value,rv\r\n";
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string single = alone(mode, files[i]).out;
+            if (mode.empty()) {
+                expected += (i > 0 ? "\n==> " : "==> ") + files[i] + " <==\n" + single;
+            } else if (mode == "--json") {
+                nlohmann::ordered_json line = {{"file", files[i]}};
+                const auto results = nlohmann::ordered_json::parse(single);
+                for (const auto& item : results.items()) line[item.key()] = item.value();
+                expected += line.dump() + "\n";
+            } else {
+                // Each row of the file's own CSV, with the file's name in front.
+                const std::string rows = single.substr(single.find("\r\n") + 2);
+                for (std::size_t at = 0; at < rows.size();) {
+                    const std::size_t end = rows.find("\r\n", at) + 2;
+                    expected += files[i] + "," + rows.substr(at, end - at);
+                    at = end;
+                }
+            }
+        }
+        EXPECT_EQ(r.out, expected);
     }
 }
 

@@ -1,0 +1,101 @@
+#include "results/ResultsCsv.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "results/ResultLabels.h"
+
+namespace korvela {
+
+namespace {
+
+// Box rows fill the first four columns, entry rows the first and the last five, so that a
+// spreadsheet shows each kind of row in columns of its own.
+constexpr std::size_t kColumnCount = 9;
+constexpr std::size_t kEntryFirstColumn = 4;
+using Row = std::array<std::string_view, kColumnCount>;
+constexpr Row kColumns = {"kind", "control", "label", "text", "category",
+                          "rank", "name",    "value", "rv"};
+
+// The plan keeps its texts one byte a character (Latin-1); the CSV is UTF-8.
+std::string utf8(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Quoted when the field holds a separator, a quote or a line end, and also when it starts or
+// ends with a blank, which some spreadsheets would otherwise drop ("I:  Money mkt  ").
+void appendField(std::string& out, std::string_view field) {
+    const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+                       (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!quote) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendRow(std::string& out, const std::string* file, const Row& fields) {
+    bool first = true;
+    if (file) {
+        appendField(out, *file);
+        first = false;
+    }
+    for (const std::string_view field : fields) {
+        if (!first) out += ',';
+        appendField(out, field);
+        first = false;
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+std::string resultsCsvHeader(bool withFile) {
+    const std::string file = "file";
+    std::string out;
+    appendRow(out, withFile ? &file : nullptr, kColumns);
+    return out;
+}
+
+std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
+    std::string out;
+    for (const auto& [control, text] : texts.boxes())
+        appendRow(out, file, {"box", control, boxLabel(control), *text});
+    for (std::size_t k = 0; k < texts.categories.size(); ++k) {
+        const std::string category = std::to_string(k);
+        std::size_t rank = 0;
+        for (const RankedRowText& row : texts.categories[k]) {
+            const std::string at = std::to_string(++rank);
+            const std::string name = utf8(row.name);
+            Row fields{"entry"};
+            const std::string_view entry[] = {category, at, name, row.value, row.rv};
+            for (std::size_t i = 0; i < std::size(entry); ++i)
+                fields[kEntryFirstColumn + i] = entry[i];
+            appendRow(out, file, fields);
+        }
+    }
+    return out;
+}
+
+std::string resultsToCsv(const ResultTexts& texts) {
+    return resultsCsvHeader() + resultsCsvRows(texts);
+}
+
+}  // namespace korvela

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "results/ResultLabels.h"
+#include "results/ResultsCsv.h"
+#include "tests/support/Csv.h"
+#include "tests/tools/ReportRun.h"
+
+using namespace korvela;
+using korvela::testing::CsvRecord;
+using korvela::testing::Fixtures;
+using korvela::testing::parseCsv;
+using korvela::testing::run;
+using korvela::testing::ToolRun;
+
+namespace {
+
+const CsvRecord Header = {"kind", "control", "label", "text", "category",
+                          "rank", "name",    "value", "rv"};
+
+class CsvOfFixture : public ::testing::TestWithParam<const char*> {};
+
+// The CSV read back holds exactly what the JSON report holds, box by box and entry by entry,
+// in the same order, with the labels of the boxes.
+TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
+    const std::string file = Fixtures + "/" + GetParam();
+    const ToolRun csv = run({"--csv", file});
+    const ToolRun json = run({"--json", file});
+    EXPECT_EQ(csv.status, json.status);
+    EXPECT_EQ(csv.err, json.err);
+    const auto records = parseCsv(csv.out);
+    ASSERT_TRUE(records) << csv.out;
+    const auto expected = nlohmann::ordered_json::parse(json.out);
+
+    std::vector<CsvRecord> want = {Header};
+    for (const auto& box : expected["boxes"].items())
+        want.push_back({"box", box.key(), std::string(boxLabel(box.key())),
+                        box.value().get<std::string>(), "", "", "", "", ""});
+    for (std::size_t k = 0; k < expected["categories"].size(); ++k) {
+        std::size_t rank = 0;
+        for (const auto& entry : expected["categories"][k])
+            want.push_back({"entry", "", "", "", std::to_string(k), std::to_string(++rank),
+                            entry["name"], entry["value"], entry["rv"]});
+    }
+    EXPECT_EQ(*records, want);
+    for (const CsvRecord& record : *records)
+        EXPECT_TRUE(record[0] != "box" || !record[2].empty()) << record[1] << " has no label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CsvOfFixture,
+                         ::testing::Values("sample.dta", "empty.dta", "ends-after-line-3.dta",
+                                           "invalid-budget.dta"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(ResultsCsv, QuotesWhatASpreadsheetWouldMisreadAndWritesNamesAsUtf8) {
+    ResultTexts texts;
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"S:a, b", "S:a, b"},
+        {"S:say \"hi\"", "S:say \"hi\""},
+        {"I:  Money  ", "I:  Money  "},
+        {"S:Caf\xe9", "S:Caf\xc3\xa9"},
+        {"B:plain", "B:plain"}};
+    for (const auto& [latin1, utf8] : names) texts.categories[2].push_back({latin1, "1", "-0.5"});
+    const std::string csv = resultsToCsv(texts);
+    EXPECT_NE(csv.find(",\"S:a, b\",1,-0.5\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"S:say \"\"hi\"\"\",1,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"I:  Money  \",1,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",B:plain,1,"), std::string::npos) << csv;
+    const auto records = parseCsv(csv);
+    ASSERT_TRUE(records);
+    std::vector<std::string> read;
+    for (const CsvRecord& record : *records)
+        if (record[0] == "entry") read.push_back(record[6]);
+    std::vector<std::string> wanted;
+    for (const auto& [latin1, utf8] : names) wanted.push_back(utf8);
+    EXPECT_EQ(read, wanted);
+}
+
+}  // namespace
