@@ -27,6 +27,7 @@ test: build
 bench: setup
 	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
 	@build/bench/bench/korvela-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	@bench/startup.sh build/bench
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS) --target load-user-data-fuzzer
