@@ -6,6 +6,7 @@
 
 #include "app/HelpLocation.h"
 #include "app/Titlepage.h"
+#include "platform/ScreenPrint.h"
 #include "results/Calc.h"
 #include "screens/DataInput.h"
 #include "screens/Debt.h"
@@ -19,10 +20,6 @@ namespace korvela {
 namespace {
 const char* const kSaveQuestion = "Do you want to save your data?";
 const char* const kExitQuestion = "Exit now?";
-const char* const kPrintHint =
-    "Select any screen, Press the PrintScreen key to copy that screen image to the Windows "
-    "Clipboard memory, and then open a Windows Word Processor and Edit / Paste the image to a "
-    "new document. Then print the page from your Word Processor.";
 }  // namespace
 
 Application::Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile,
@@ -88,7 +85,12 @@ bool Application::SaveUserData() {
     }
 }
 
-void Application::ShowPrintHint() { m_boxes.Show(platform::MsgKind::Information, kPrintHint); }
+// The shared command behind every File > Print: the program prints the screen it was chosen
+// on through the system's print dialog, rather than telling the user to copy the screen by
+// hand into another program.
+void Application::ShowPrintHint(platform::Form& screen) {
+    platform::PrintScreen(screen, *m_dialogs, m_boxes);
+}
 
 void Application::OpenHelp(int context) {
     const QString page = m_helpFolder + QLatin1Char('/') + HelpPageOf(context);

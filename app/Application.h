@@ -9,6 +9,7 @@
 
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
+#include "platform/Dialogs.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBoxes.h"
 #include "results/Calculation.h"
@@ -39,7 +40,8 @@ class Application final : public Shell {
     platform::MessageBoxes& messageBoxes() override { return m_boxes; }
     void ExitProgram() override;
     bool SaveUserData() override;
-    void ShowPrintHint() override;
+    void ShowPrintHint(platform::Form& screen) override;
+    platform::Dialogs& dialogs() override { return *m_dialogs; }
     void OpenHelp(int context) override;
     platform::Form& frmTitlepage() override;
     platform::Form& frmEquity() override;
@@ -66,6 +68,8 @@ class Application final : public Shell {
     // How the plan is written; tests put a failing writer here to show what a full disk does.
     using Writer = std::function<void(const Plan&, const std::filesystem::path&)>;
     void SetWriter(Writer writer) { m_writer = std::move(writer); }
+    // The print and file dialogs; tests put scripted ones here.
+    void SetDialogs(platform::Dialogs& dialogs) { m_dialogs = &dialogs; }
 
   private:
     void Terminate();
@@ -77,6 +81,8 @@ class Application final : public Shell {
     Calculation m_calculation;
     bool m_terminated = false;
     Writer m_writer;
+    platform::QtDialogs m_qtDialogs;
+    platform::Dialogs* m_dialogs = &m_qtDialogs;
     std::unique_ptr<TfrmTitlepage> m_titlepage;
     std::unique_ptr<TfrmEquity> m_equity;
     std::unique_ptr<TfrmCalc> m_calc;

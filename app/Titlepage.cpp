@@ -118,7 +118,7 @@ void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile) {
 void TfrmTitlepage::btnEnterDataClick() { m_shell.frmDataInput().Show(); }
 void TfrmTitlepage::btnExitClick() { m_shell.ExitProgram(); }
 void TfrmTitlepage::mnuSaveClick() { m_shell.SaveUserData(); }
-void TfrmTitlepage::mnuPrintClick() { m_shell.ShowPrintHint(); }
+void TfrmTitlepage::mnuPrintClick() { m_shell.ShowPrintHint(*this); }
 void TfrmTitlepage::mnuExitClick() { m_shell.ExitProgram(); }
 void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(HelpContents); }
 void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(HelpTutorial); }

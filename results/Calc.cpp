@@ -228,7 +228,7 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
 
     QMenu* hlpFile = MainMenu()->addMenu("&File");
     hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
-    hlpPrint = hlpFile->addAction("&Print", this, [this] { m_shell.ShowPrintHint(); });
+    hlpPrint = hlpFile->addAction("&Print", this, [this] { m_shell.ShowPrintHint(*this); });
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
     QMenu* hlpThisScreen = MainMenu()->addMenu("&Quick Help");
     const char* const entries[std::size(kQuickHelp)] = {"&General - This screen only",

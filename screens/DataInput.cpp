@@ -202,7 +202,7 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
 
     QMenu* hlpFile = MainMenu()->addMenu("&File");
     hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
-    hlpPrint = hlpFile->addAction("&Print...", this, [this] { m_shell.ShowPrintHint(); });
+    hlpPrint = hlpFile->addAction("&Print...", this, [this] { m_shell.ShowPrintHint(*this); });
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
     hlpHelp = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(HelpContents); });
 

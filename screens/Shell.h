@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plan/Plan.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/MessageBoxes.h"
 
@@ -21,7 +22,10 @@ class Shell {
     virtual void ExitProgram() = 0;
     // Writes the plan data file; on failure shows the error box and returns false.
     virtual bool SaveUserData() = 0;
-    virtual void ShowPrintHint() = 0;
+    // File > Print: prints `screen`, the screen whose menu was used, after the print dialog.
+    virtual void ShowPrintHint(platform::Form& screen) = 0;
+    // The print and file dialogs.
+    virtual platform::Dialogs& dialogs() = 0;
     // Opens the help at a context number: HelpContents or HelpTutorial.
     virtual void OpenHelp(int context) = 0;
     // The screen instances, in the order of creation.

@@ -172,15 +172,6 @@ TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
-TEST_F(AppTest, PrintShowsTheHintAndPrintsNothing) {
-    Start("sample.dta");
-    app->titlepage().mnuPrint->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Information);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Select any screen, Press the PrintScreen key"));
-    EXPECT_TRUE(boxes.shown[0].text.endsWith("Then print the page from your Word Processor."));
-}
-
 TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
     Start("sample.dta");
     app->titlepage().mnuHelpContent->trigger();

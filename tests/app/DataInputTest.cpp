@@ -132,14 +132,14 @@ TEST_F(DataInputTest, TabOrderRunsFromShowResultsThroughTheResourceButtonsToTheC
 TEST_F(DataInputTest, MenuCommandsReachTheSharedCommands) {
     TfrmDataInput& s = Open("sample.dta");
     s.hlpPrint->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, platform::MsgKind::Information);
+    ASSERT_EQ(dialogs.printAsked.size(), 1u);
+    EXPECT_EQ(dialogs.printAsked[0].parent, &s);
     s.hlpHelp->trigger();
     ASSERT_NE(app->helpWindow(), nullptr);
     EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/Korvela.html"));
     boxes.answers = {platform::MsgAnswer::No, platform::MsgAnswer::No};
     s.hlpExit->trigger();
-    EXPECT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_FALSE(app->Terminated());
 }
 

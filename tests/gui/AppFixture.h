@@ -16,6 +16,7 @@
 #include "app/Application.h"
 #include "app/Titlepage.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
 
 namespace korvela::test {
@@ -29,6 +30,7 @@ class AppTest : public ::testing::Test {
             std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / fixture,
                                        dataFile());
         app = std::make_unique<Application>(boxes, dataFile(), helpFolder);
+        app->SetDialogs(dialogs);
         app->Start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->frmTitlepage()));
     }
@@ -57,6 +59,7 @@ class AppTest : public ::testing::Test {
     QTemporaryDir dir;
     QString helpFolder = QStringLiteral(KORVELA_TEST_HELP_DIR);
     ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
     std::unique_ptr<Application> app;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/Shell.h"
+#include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
 
 namespace korvela::test {
@@ -33,7 +34,8 @@ class TestShell : public Shell {
         ++saveCalls;
         return saveSucceeds;
     }
-    void ShowPrintHint() override { ++printHintCalls; }
+    void ShowPrintHint(platform::Form& screen) override { printed.push_back(&screen); }
+    platform::Dialogs& dialogs() override { return scriptedDialogs; }
     void OpenHelp(int context) override { helpContexts.push_back(context); }
     platform::Form& frmTitlepage() override { return *screens[Titlepage]; }
     platform::Form& frmEquity() override { return *screens[Equity]; }
@@ -48,7 +50,8 @@ class TestShell : public Shell {
     int exitCalls = 0;
     int saveCalls = 0;
     bool saveSucceeds = true;
-    int printHintCalls = 0;
+    std::vector<platform::Form*> printed;  // the screens File > Print was chosen on
+    ScriptedDialogs scriptedDialogs;
     std::vector<int> helpContexts;
     // The screens the shell hands out; a test puts its own screen in place of a placeholder.
     std::array<platform::Form*, 8> screens{};

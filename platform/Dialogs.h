@@ -1,0 +1,50 @@
+// The system dialogs that printing and exporting open, behind one interface so that tests can
+// answer them. The dialogs themselves are created only when the user asks for one.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace korvela::platform {
+
+// A type of file that a save dialog offers: its name in the list and its suffix.
+struct FileType {
+    QString name;    // "PDF report"
+    QString suffix;  // "pdf", without the dot
+};
+
+// What the user chose in a save dialog: the file, or an empty name when they cancelled, and
+// the offered type it is to be written as.
+struct SaveChoice {
+    QString file;
+    int type = -1;
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // The system print dialog over `parent`. True when the user chose to print; `printer` then
+    // holds what they chose (printer or file, paper, orientation, copies).
+    virtual bool Print(QPrinter& printer, QWidget* parent) = 0;
+    // A save dialog over `parent` offering `types`, the first one chosen at the start. A name
+    // typed without a suffix gets the suffix of the chosen type; a name that ends with the
+    // suffix of another offered type is written as that type.
+    virtual SaveChoice SaveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                                const std::vector<FileType>& types) = 0;
+};
+
+// The real dialogs: Qt's print dialog and the platform's file dialog.
+class QtDialogs final : public Dialogs {
+  public:
+    bool Print(QPrinter& printer, QWidget* parent) override;
+    SaveChoice SaveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                        const std::vector<FileType>& types) override;
+};
+
+// The offered type that `file`'s suffix names, else `chosen`.
+int TypeOfFile(const QString& file, const std::vector<FileType>& types, int chosen);
+
+}  // namespace korvela::platform
