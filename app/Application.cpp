@@ -99,7 +99,7 @@ void Application::OpenHelp(int context) {
                      QStringLiteral("The help file %1 could not be found.").arg(page));
         return;
     }
-    if (!m_help) m_help = std::make_unique<platform::HelpWindow>();
+    if (!m_help) m_help = std::make_unique<platform::HelpWindow>(m_helpFolder);
     m_help->Open(page);
 }
 

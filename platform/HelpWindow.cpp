@@ -1,5 +1,7 @@
 #include "platform/HelpWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace korvela::platform {
@@ -9,10 +11,12 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 520;
 }  // namespace
 
-HelpWindow::HelpWindow() : QTextBrowser(nullptr) {
+HelpWindow::HelpWindow(const QString& folder)
+    : QTextBrowser(nullptr), m_folder(QFileInfo(folder).canonicalFilePath()) {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Korvela Help"));
-    setOpenExternalLinks(true);
+    // Links are followed inside the window only; the desktop is never asked to open one.
+    setOpenExternalLinks(false);
     resize(kWidth, kHeight);
 }
 
@@ -21,6 +25,27 @@ void HelpWindow::Open(const QString& file) {
     show();
     raise();
     activateWindow();
+}
+
+bool HelpWindow::IsHelpPage(const QUrl& url) const {
+    if (m_folder.isEmpty() || !url.isLocalFile()) return false;
+    // The canonical path resolves symbolic links as well as "..".
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    return !path.isEmpty() && path.startsWith(m_folder + QLatin1Char('/'));
+}
+
+void HelpWindow::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    // A link's target arrives resolved against the page that holds it.
+    const QUrl target = source().isValid() ? source().resolved(name) : name;
+    if (!IsHelpPage(target)) return;
+    QTextBrowser::doSetSource(name, type);
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+    // Pictures and style sheets of a page are held to the same folder as the pages.
+    const QUrl target = source().isValid() ? source().resolved(name) : name;
+    if (!IsHelpPage(target)) return {};
+    return QTextBrowser::loadResource(type, name);
 }
 
 }  // namespace korvela::platform
