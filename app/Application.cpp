@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <initializer_list>
 
@@ -20,12 +21,16 @@ namespace korvela {
 namespace {
 const char* const kSaveQuestion = "Do you want to save your data?";
 const char* const kExitQuestion = "Exit now?";
+const char* const kPlanOpenElsewhere =
+    "This plan (%1) is already open in another Korvela window.\n\nUse that window, or "
+    "close it and start Korvela again.";
 }  // namespace
 
 Application::Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile,
-                         QString helpFolder)
+                         QString helpFolder, std::unique_ptr<PlanLock> lock)
     : m_boxes(boxes),
       m_dataFile(std::move(dataFile)),
+      m_lock(std::move(lock)),
       m_helpFolder(std::move(helpFolder)),
       m_calculation(m_plan) {
     // The plan holds its initial values and the tax rules their constants; now the program
@@ -43,6 +48,22 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
 }
 
 Application::~Application() = default;
+
+std::unique_ptr<Application> Application::Launch(platform::MessageBoxes& boxes,
+                                                 std::filesystem::path dataFile,
+                                                 QString helpFolder) {
+    auto lock = std::make_unique<PlanLock>(dataFile);
+    if (lock->state() == PlanLock::State::HeldElsewhere) {
+        boxes.Show(platform::MsgKind::Warning,
+                   QString::fromLatin1(kPlanOpenElsewhere)
+                       .arg(QFileInfo(QFile::decodeName(dataFile.c_str())).absoluteFilePath()));
+        return nullptr;
+    }
+    auto app = std::make_unique<Application>(boxes, std::move(dataFile), std::move(helpFolder),
+                                             std::move(lock));
+    app->Start();
+    return app;
+}
 
 TfrmEquity& Application::equity() { return *m_equity; }
 TfrmIRAs& Application::iras() { return *m_iras; }

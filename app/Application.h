@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/PlanLock.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
 #include "platform/Dialogs.h"
@@ -30,8 +31,16 @@ class Application final : public Shell {
   public:
     // `dataFile`: the plan data file, read at start-up and written by every save.
     // `helpFolder`: the folder of the help pages.
-    Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile, QString helpFolder);
+    // `lock`: the plan file's lock, when the program took one.
+    Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile, QString helpFolder,
+                std::unique_ptr<PlanLock> lock = nullptr);
     ~Application() override;
+
+    // The program's start on a plan file: takes the plan's lock, then creates the screens and
+    // shows the title screen. When another running Korvela holds the plan, says so in a
+    // warning box and returns null, having read and written nothing.
+    static std::unique_ptr<Application> Launch(platform::MessageBoxes& boxes,
+                                               std::filesystem::path dataFile, QString helpFolder);
 
     // Shows the title screen; the event loop runs from there.
     void Start();
@@ -76,6 +85,7 @@ class Application final : public Shell {
 
     platform::MessageBoxes& m_boxes;
     std::filesystem::path m_dataFile;
+    std::unique_ptr<PlanLock> m_lock;
     QString m_helpFolder;
     Plan m_plan;
     Calculation m_calculation;

@@ -1,17 +1,33 @@
 // Korvela: which savings to cash out first, and which to keep longest, in retirement.
 #include <QApplication>
+#include <QSessionManager>
+#include <cstdio>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/HelpLocation.h"
 
 int main(int argc, char** argv) {
+    // The command line is read before the toolkit starts: --help and --version work without
+    // a display, and without one the program says what it needs instead of aborting.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const korvela::CommandLineVerdict verdict =
+        korvela::ReadCommandLine(args, korvela::DisplayEnvironment::FromProcess());
+    if (!verdict.run) {
+        std::fputs(verdict.out.toLocal8Bit().constData(), stdout);
+        std::fputs(verdict.err.toLocal8Bit().constData(), stderr);
+        return verdict.status;
+    }
+
     QApplication qt(argc, argv);
     // The program ends only through its exit flow, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("korvela"));
     korvela::platform::QtMessageBoxes boxes;
-    korvela::Application app(boxes, korvela::UserDataFileName,
-                             korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
-    app.Start();
+    const std::unique_ptr<korvela::Application> app = korvela::Application::Launch(
+        boxes, korvela::UserDataFileName,
+        korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
+    if (!app) return korvela::ExitFailure;
     return QApplication::exec();
 }

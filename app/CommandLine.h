@@ -1,0 +1,34 @@
+// The command line of korvela: --help and --version, Qt's own options, and nothing else. Read
+// before the toolkit starts, so that it works without a display and touches no file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvela {
+
+// What the program does after reading its command line.
+struct CommandLineVerdict {
+    bool run = true;  // false: the program ends at once with `status`
+    int status = 0;
+    QString out;  // for standard output
+    QString err;  // for standard error
+};
+
+// Exit statuses of korvela.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;  // no display, or the plan is open in another window
+inline constexpr int ExitUsage = 2;
+
+// What can show a window: the environment's DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+struct DisplayEnvironment {
+    QString display;
+    QString waylandDisplay;
+    QString platform;
+    static DisplayEnvironment FromProcess();
+};
+
+// Reads `args` (the program's name first) against the display the environment offers.
+CommandLineVerdict ReadCommandLine(const QStringList& args, const DisplayEnvironment& env);
+
+}  // namespace korvela

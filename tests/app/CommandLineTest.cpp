@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using namespace korvela;
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList args;  // after the program's name
+    DisplayEnvironment env;
+    bool run;
+    int status;
+    const char* out;  // what standard output starts with; empty: nothing
+    const char* err;  // what standard error holds; empty: nothing
+};
+
+const DisplayEnvironment kX11{":0", {}, {}};
+const DisplayEnvironment kNone{};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, RunsOrEndsWithItsStatusAndText) {
+    const CommandLineCase& c = GetParam();
+    const CommandLineVerdict v = ReadCommandLine(QStringList{"/usr/bin/korvela"} + c.args, c.env);
+    EXPECT_EQ(v.run, c.run);
+    EXPECT_EQ(v.status, c.status);
+    if (*c.out)
+        EXPECT_TRUE(v.out.startsWith(QString::fromUtf8(c.out))) << v.out.toStdString();
+    else
+        EXPECT_TRUE(v.out.isEmpty()) << v.out.toStdString();
+    if (*c.err)
+        EXPECT_TRUE(v.err.contains(QString::fromUtf8(c.err))) << v.err.toStdString();
+    else
+        EXPECT_TRUE(v.err.isEmpty()) << v.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    ::testing::Values(
+        CommandLineCase{"plain", {}, kX11, true, 0, "", ""},
+        CommandLineCase{"wayland", {}, {{}, "wayland-0", {}}, true, 0, "", ""},
+        CommandLineCase{"help", {"--help"}, kNone, false, 0, "Usage: korvela [OPTION]...", ""},
+        CommandLineCase{"h", {"-h"}, kNone, false, 0, "Usage: korvela", ""},
+        CommandLineCase{
+            "version", {"--version"}, kNone, false, 0, "korvela " KORVELA_VERSION "\n", ""},
+        CommandLineCase{"v", {"-v"}, kNone, false, 0, "korvela " KORVELA_VERSION, ""},
+        CommandLineCase{"unknownOption", {"--bogus"}, kX11, false, 2, "", "Unknown option 'bogus'"},
+        CommandLineCase{"unknownWithHelp", {"--help", "-x"}, kX11, false, 2, "", "Unknown option"},
+        CommandLineCase{"argument", {"plan.dta"}, kX11, false, 2, "", "unexpected argument"},
+        CommandLineCase{"qtOptions",
+                        {"-style", "Fusion", "-reverse", "--qwindowtitle", "T"},
+                        kX11,
+                        true,
+                        0,
+                        "",
+                        ""},
+        CommandLineCase{"qtOptionWithEquals", {"-style=Fusion"}, kX11, true, 0, "", ""},
+        CommandLineCase{"qtOptionValueIsNoArgument",
+                        {"-platform", "xcb", "-session", "x"},
+                        kX11,
+                        true,
+                        0,
+                        "",
+                        ""},
+        CommandLineCase{"noDisplay", {}, kNone, false, 1, "", "korvela-report prints the results"},
+        CommandLineCase{"noDisplayXcbAsked", {}, {{}, {}, "xcb"}, false, 1, "", "graphical"},
+        CommandLineCase{
+            "noDisplayFallbackList", {}, {{}, {}, "wayland;xcb"}, false, 1, "", "graphical"},
+        CommandLineCase{"offscreenByEnvironment", {}, {{}, {}, "offscreen"}, true, 0, "", ""},
+        CommandLineCase{"offscreenByOption", {"-platform", "offscreen"}, kNone, true, 0, "", ""},
+        CommandLineCase{"optionOverridesEnvironment",
+                        {"-platform", "xcb"},
+                        {{}, {}, "offscreen"},
+                        false,
+                        1,
+                        "",
+                        "graphical"},
+        CommandLineCase{"displayByOption", {"-display", ":1"}, kNone, true, 0, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineNoDisplay, SaysSoInOneLine) {
+    const CommandLineVerdict v = ReadCommandLine({"korvela"}, {});
+    EXPECT_EQ(v.err.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(v.err.endsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(v.out.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "app/PlanLock.h"
+#include "tests/gui/AppFixture.h"
+
+using namespace korvela;
+using namespace korvela::test;
+
+namespace {
+
+// What a folder holds: each file's name, size and time of last change.
+std::vector<std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>> snapshot(
+    const std::filesystem::path& folder) {
+    std::vector<std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.emplace_back(entry.path().filename().string(), entry.file_size(),
+                           entry.last_write_time());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool anyScreenVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<platform::Form*>(w) && w->isVisible()) return true;
+    return false;
+}
+
+class PlanLockTest : public AppTest {
+  protected:
+    // Starts the real program in the test's folder, as a second desktop start would.
+    void StartOtherKorvela() {
+        other.setWorkingDirectory(dir.path());
+        other.setProgram(QStringLiteral(KORVELA_PROGRAM));
+        other.setArguments({"-platform", "offscreen"});
+        other.start();
+        ASSERT_TRUE(other.waitForStarted());
+        ASSERT_TRUE(WaitFor([this] { return std::filesystem::exists(lockFile()); }));
+    }
+    void TearDown() override {
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished();
+        }
+        AppTest::TearDown();
+    }
+    std::filesystem::path lockFile() const { return PlanLock::FileFor(dataFile()); }
+
+    QProcess other;
+};
+
+TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
+    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    StartOtherKorvela();
+    const auto before = snapshot(dataFile().parent_path());
+
+    app = Application::Launch(boxes, dataFile(), helpFolder);
+
+    EXPECT_EQ(app, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, platform::MsgKind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.contains("already open in another Korvela window"))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(anyScreenVisible());
+    EXPECT_EQ(snapshot(dataFile().parent_path()), before) << "nothing read into, nothing written";
+}
+
+TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
+    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    StartOtherKorvela();
+    other.kill();  // as kill -9 or a lost session would end it: the lock file stays behind
+    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(std::filesystem::exists(lockFile()));
+
+    app = Application::Launch(boxes, dataFile(), helpFolder);
+
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(app->frmTitlepage().isVisible());
+    EXPECT_EQ(app->plan().Budget, 48000);
+    // Held now by this program: a further start is refused.
+    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::HeldElsewhere);
+}
+
+TEST_F(PlanLockTest, ProgramEndingReleasesTheLock) {
+    {
+        PlanLock first(dataFile());
+        ASSERT_EQ(first.state(), PlanLock::State::Held);
+        EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::HeldElsewhere);
+    }
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::Held);
+}
+
+TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
+    const std::filesystem::path nowhere = dataFile().parent_path() / "gone" / "UserData.dta";
+    EXPECT_EQ(PlanLock(nowhere).state(), PlanLock::State::Unavailable);
+
+    app = Application::Launch(boxes, nowhere, helpFolder);
+
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "only the plan file's own warning";
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_TRUE(app->frmTitlepage().isVisible());
+}
+
+}  // namespace
