@@ -6,7 +6,7 @@ BUILD   = build/$(PRESET)
 
 export XDG_RUNTIME_DIR ?= $(CURDIR)/build/runtime
 
-.PHONY: run test setup configure build bench fuzz screenshots clean
+.PHONY: run test setup configure build bench fuzz screenshots deb clean
 
 setup:
 	@scripts/ensure-packages.sh
@@ -33,6 +33,12 @@ fuzz: setup
 	@cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j $(JOBS) --target load-user-data-fuzzer
 	@mkdir -p build/fuzz/corpus && cp -n tests/fixtures/*.dta build/fuzz/corpus/ 2>/dev/null || true
 	@build/fuzz/fuzz/load-user-data-fuzzer -max_total_time=$(or $(FUZZ_SECONDS),120) -timeout=5 -artifact_prefix=build/fuzz/ build/fuzz/corpus
+
+# The Debian package of the installed programs, in build/deb; its dependencies are found by
+# dpkg-shlibdeps from the libraries the programs link.
+deb: setup
+	@cmake --preset deb -DKORVELA_WERROR=$(WERROR) >/dev/null && cmake --build build/deb -j $(JOBS)
+	@cd build/deb && cpack -G DEB
 
 screenshots: build
 	@scripts/screenshots.sh $(BUILD)

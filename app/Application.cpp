@@ -1,8 +1,11 @@
 #include "app/Application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <initializer_list>
 
 #include "app/HelpLocation.h"
@@ -24,6 +27,14 @@ const char* const kExitQuestion = "Exit now?";
 const char* const kPlanOpenElsewhere =
     "This plan (%1) is already open in another Korvela window.\n\nUse that window, or "
     "close it and start Korvela again.";
+
+// The program's icon in every size built into it, for the windows and the task bar.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("korvela-*.png")});
+    while (pictures.hasNext()) icon.addFile(pictures.next());
+    return icon;
+}
 }  // namespace
 
 Application::Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile,
@@ -37,6 +48,7 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
     // gets its title, and the screens are created in their fixed order. The title screen
     // reads the plan data file while it is created, before any other screen exists.
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
+    QApplication::setWindowIcon(programIcon());
     m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
     m_equity = std::make_unique<TfrmEquity>(*this);
     m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);

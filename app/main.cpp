@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     // The program ends only through its exit flow, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("korvela"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvela.Korvela"));
     korvela::platform::QtMessageBoxes boxes;
     const std::unique_ptr<korvela::Application> app = korvela::Application::Launch(
         boxes, korvela::UserDataFileName,

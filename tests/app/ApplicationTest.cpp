@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -198,6 +199,14 @@ TEST(HelpLocation, BuildTreeUsesTheBuiltPagesAndAnInstalledProgramItsDataFolder)
     EXPECT_TRUE(QFileInfo(built + "/Korvela.html").isReadable()) << built.toStdString();
     EXPECT_TRUE(QFileInfo(built + "/tutorial.html").isReadable());
     EXPECT_EQ(HelpFolderFor("/opt/korvela/bin"), "/opt/korvela/share/korvela/help");
+}
+
+TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
+    Start("sample.dta");
+    const QIcon icon = app->frmTitlepage().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
 }
 
 TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
