@@ -132,3 +132,11 @@ sleep 0.3
 xdotool key --window "$title" Return
 help=$(window "Korvela Help")
 shot "$help" 10-help.png
+
+# The worked example, the contents' third link: Tab moves from link to link, Return follows it.
+xdotool windowfocus --sync "$help" 2>/dev/null || true
+xdotool key --window "$help" Tab Tab Tab
+sleep 0.3
+xdotool key --window "$help" Return
+sleep 0.5
+shot "$help" 11-help-worked-example.png
