@@ -2,6 +2,10 @@
 
 namespace korvela::platform {
 
+namespace {
+constexpr char16_t kLastLatin1 = 0xFF;
+}  // namespace
+
 EditMask::EditMask(const QString& mask) {
     bool upper = false;
     for (const QChar c : mask) {
@@ -31,6 +35,7 @@ EditMask::EditMask(const QString& mask) {
 }
 
 bool EditMask::Fits(const Position& p, QChar c) {
+    if (c.unicode() > kLastLatin1) return false;
     switch (p.kind) {
         case Kind::Digit:
             return c >= u'0' && c <= u'9';
@@ -53,7 +58,9 @@ QString EditMask::Apply(const QString& text, int limit) const {
         const std::size_t at = std::min<std::size_t>(out.size(), m_positions.size() - 1);
         const Position& p = m_positions[at];
         if (!Fits(p, c)) continue;
-        out.append(p.upper ? c.toUpper() : c);
+        const QChar kept = p.upper ? c.toUpper() : c;
+        if (kept.unicode() > kLastLatin1) continue;  // a capital outside Latin-1 (of U+00FF)
+        out.append(kept);
     }
     return out;
 }

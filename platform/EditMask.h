@@ -1,6 +1,8 @@
 // The screens' edit-mask language and a validator that enforces it while typing and pasting:
 // "c" any character or none, "0" a digit or none, "L" a letter or none, ">" capitals from
-// there on. Every position may stay empty; typed text never holds placeholder blanks.
+// there on. Every position may stay empty; typed text never holds placeholder blanks. Cell
+// texts are kept in the plan file as one byte a character, so no position takes a character
+// outside Latin-1.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,10 @@ class EditMask {
     // letters of capital positions become capitals, and at most `limit` characters are kept
     // (Length() when limit is negative). An empty mask admits any text.
     QString Apply(const QString& text, int limit = -1) const;
+    // Whether the mask keeps every character of the text (capitals may replace letters).
+    bool Takes(const QString& text, int limit = -1) const {
+        return Apply(text, limit).size() == text.size();
+    }
 
   private:
     enum class Kind { Any, Digit, Letter };

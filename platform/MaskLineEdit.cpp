@@ -2,13 +2,23 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 #include "platform/EditMask.h"
 
 namespace korvela::platform {
+
+QString TypedText(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    const QString text = event.text();
+    for (const QChar c : text)
+        if (!c.isPrint()) return {};
+    return text;
+}
 
 void MaskLineEdit::Paste() {
     if (isReadOnly()) return;
@@ -20,9 +30,24 @@ void MaskLineEdit::Paste() {
     insert(pasted);
 }
 
+bool MaskLineEdit::Refuses(const QString& typed) const {
+    const auto* v = qobject_cast<const EditMaskValidator*>(validator());
+    if (!v || typed.isEmpty()) return false;
+    QString after = text();
+    if (hasSelectedText())
+        after.replace(selectionStart(), static_cast<int>(selectedText().size()), typed);
+    else
+        after.insert(cursorPosition(), typed);
+    return !v->Mask().Takes(after, v->Limit());
+}
+
 void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Paste) {
         Paste();
+        event->accept();
+        return;
+    }
+    if (Refuses(TypedText(*event))) {
         event->accept();
         return;
     }
@@ -31,9 +56,12 @@ void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
 
 void MaskLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
+    // The standard menu's actions carry no names here; the paste entry is known by its text.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect();
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+            disconnect(action, &QAction::triggered, this, nullptr);
             connect(action, &QAction::triggered, this, &MaskLineEdit::Paste);
         }
     }

@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/EditMask.h"
 #include "platform/Form.h"
@@ -34,9 +38,10 @@ class CellDelegate : public QStyledItemDelegate {
         editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const EditMask parsed(mask);
         if (!parsed.IsEmpty()) {
-            // A longer text already in the cell (read from the plan file) stays whole.
+            // A longer text already in the cell (read from the plan file) stays whole. The
+            // validator alone keeps the length: a maximum length of the line edit would cut
+            // inserted text before the mask had dropped what it refuses.
             const int limit = std::max<int>(parsed.Length(), text.size());
-            editor->setMaxLength(limit);
             editor->setValidator(new EditMaskValidator(mask, limit, editor));
         }
         m_editor = editor;
@@ -69,19 +74,64 @@ class CellDelegate : public QStyledItemDelegate {
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* editor = qobject_cast<QWidget*>(object);
         // Escape keeps what was typed: every change has reached the screen already, and
         // the cell must keep showing what the screen holds.
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            auto* editor = qobject_cast<QWidget*>(object);
+        if (key->key() == Qt::Key_Escape) {
             emit commitData(editor);
             emit closeEditor(editor, NoHint);
+            return true;
+        }
+        // Tab leaves a grid that is one stop of the tab order also from an open editor; so
+        // does Ctrl+Tab from a grid whose Tab moves between its cells.
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (!m_grid->tabKeyNavigation() || (key->modifiers() & Qt::ControlModifier))) {
+            const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            m_grid->LeaveByTab(next);
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // The grid draws its own lines, so that fixed cells can go without them: a cell with
+    // lines leaves its last column and row of pixels to them.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!m_grid->HasLines(index.column(), m_grid->ScreenRow(index))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell(option);
+        cell.rect.adjust(0, 0, -m_grid->GridLine(), -m_grid->GridLine());
+        QStyledItemDelegate::paint(painter, cell, index);
+        const QRect r = option.rect;
+        painter->save();
+        painter->setPen(LineColor(option));
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        if (m_grid->HasLines(index.column(), m_grid->ScreenRow(index)))
+            cell.rect.adjust(0, 0, -m_grid->GridLine(), -m_grid->GridLine());
+        QStyledItemDelegate::updateEditorGeometry(editor, cell, index);
+    }
+
   private:
+    QColor LineColor(const QStyleOptionViewItem& option) const {
+        const int hint =
+            m_grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, m_grid);
+        return QColor::fromRgba(static_cast<QRgb>(hint));
+    }
+
     void Report(const QModelIndex& index, const QString& text) const {
         if (!index.isValid()) return;
         const int col = index.column();
@@ -140,6 +190,9 @@ StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    // The delegate draws the lines (see SetFixedLines).
+    setShowGrid(false);
     setWordWrap(false);
     // A text wider than its cell is cut at the cell's edge, never shortened with dots.
     setTextElideMode(Qt::ElideNone);
@@ -198,9 +251,9 @@ void StringGrid::Reshape() {
     horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: palette(button); "
                        "color: palette(button-text); border: 0px; %1padding-left: 2px; }")
-            .arg(showGrid() ? QStringLiteral("border-right: 1px solid palette(mid); "
-                                             "border-bottom: 1px solid palette(mid); ")
-                            : QString()));
+            .arg(HasLines(0, 0) ? QStringLiteral("border-right: 1px solid palette(mid); "
+                                                 "border-bottom: 1px solid palette(mid); ")
+                                : QString()));
 }
 
 void StringGrid::StyleCell(int col, int row) {
@@ -267,7 +320,12 @@ void StringGrid::SetEditing(bool on) {
 }
 
 void StringGrid::SetGridLines(bool on) {
-    setShowGrid(on);
+    m_gridLines = on;
+    Reshape();
+}
+
+void StringGrid::SetFixedLines(bool on) {
+    m_fixedLines = on;
     Reshape();
 }
 
@@ -278,6 +336,71 @@ void StringGrid::SetVerticalScrollBar(bool on) {
 }
 
 void StringGrid::SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void StringGrid::SetTabMovesCells(bool on) { setTabKeyNavigation(on); }
+
+void StringGrid::LeaveByTab(bool next) {
+    // The widget's own move along the window's tab order, not the item view's move between
+    // cells.
+    QWidget::focusNextPrevChild(next);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        LeaveByTab(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    if (RefusesKey(*event)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+bool StringGrid::RefusesKey(const QKeyEvent& event) const {
+    if (state() == EditingState || !(editTriggers() & AnyKeyPressed)) return false;
+    const QString typed = TypedText(event);
+    const QModelIndex at = currentIndex();
+    if (typed.isEmpty() || !at.isValid() || !OnGetEditMask) return false;
+    // The key would open the editor and replace the cell's whole text.
+    return !EditMask(OnGetEditMask(at.column(), ScreenRow(at))).Takes(typed);
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const Qt::ScrollBarPolicy policy = std::abs(delta.x()) > std::abs(delta.y())
+                                           ? horizontalScrollBarPolicy()
+                                           : verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAlwaysOff) {
+        event->ignore();
+        return;
+    }
+    QTableWidget::wheelEvent(event);
+}
+
+bool StringGrid::Clipped(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const int room =
+        option.rect.width() - (HasLines(index.column(), ScreenRow(index)) ? GridLine() : 0);
+    return itemDelegate()->sizeHint(option, index).width() > room;
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !index.data().toString().isEmpty() && Clipped(index)) {
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+                               visualRect(index));
+            return true;
+        }
+    }
+    return QTableWidget::viewportEvent(event);
+}
 
 void StringGrid::SetRangeSelect(bool on) {
     setSelectionMode(on ? QAbstractItemView::ContiguousSelection

@@ -1,6 +1,8 @@
 // A string grid as the screens use it: cells addressed (column, row) with the fixed cells
 // counted in, per-cell edit masks, and the grid events the screens' handlers hang on.
-// A new grid has no fixed cells, no editing, grid lines and a border, and no scroll bars.
+// A new grid has no fixed cells, no editing, grid lines and a border, and no scroll bars, and
+// is one stop of its window's tab order: Tab and Shift+Tab leave it, the arrow keys move
+// between its cells.
 #pragma once
 
 #include <QPointer>
@@ -34,10 +36,17 @@ class StringGrid : public QTableWidget {
     void SetDefaultRowHeight(int px);
     void SetRowHeight(int row, int px);
     void SetEditing(bool on);
+    // Lines between the cells; a column or row with lines is one pixel wider or higher.
     void SetGridLines(bool on);
+    // Whether the fixed cells have lines too (when the grid has lines at all). Without them a
+    // fixed cell fills its line's pixel, so the columns keep their places.
+    void SetFixedLines(bool on);
     void SetBorder(bool on);
     void SetVerticalScrollBar(bool on);
     void SetTabStop(bool on);
+    // Tab and Shift+Tab move from cell to cell instead of leaving the grid; Ctrl+Tab and
+    // Ctrl+Shift+Tab then leave it.
+    void SetTabMovesCells(bool on);
     void SetRangeSelect(bool on);
     // The colour behind the cells that are not fixed.
     void SetCellColor(const QColor& color);
@@ -79,6 +88,12 @@ class StringGrid : public QTableWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // A key that the current cell's mask refuses opens no editor and changes nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A grid without a scroll bar in the wheel's direction does not scroll.
+    void wheelEvent(QWheelEvent* event) override;
+    // A cell whose text is wider than its column shows the whole text as its tip.
+    bool viewportEvent(QEvent* event) override;
 
   private:
     friend class CellDelegate;
@@ -90,13 +105,22 @@ class StringGrid : public QTableWidget {
     void StyleCell(int col, int row);
     void FocusChanged(QWidget* old, QWidget* now);
     bool Contains(const QWidget* w) const;
-    int GridLine() const { return showGrid() ? 1 : 0; }
+    int GridLine() const { return m_gridLines ? 1 : 0; }
+    bool HasLines(int col, int row) const {
+        return m_gridLines && (m_fixedLines || !IsFixed(col, row));
+    }
+    // Moves the focus to the next (or previous) control of the window, out of the grid.
+    void LeaveByTab(bool next);
+    bool RefusesKey(const QKeyEvent& event) const;
+    bool Clipped(const QModelIndex& index) const;
 
     int m_colCount = 0;
     int m_rowCount = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     int m_defaultRowHeight = 24;
+    bool m_gridLines = true;
+    bool m_fixedLines = true;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;  // 0: the default height
     CellDelegate* m_delegate;

@@ -83,6 +83,7 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
     }
     StringGridEntitlements->SetBorder(false);
     StringGridEntitlements->SetGridLines(true);
+    StringGridEntitlements->SetFixedLines(false);
     StringGridEntitlements->SetEditing(true);
     StringGridEntitlements->SetVerticalScrollBar(false);
     btnReturnToDataInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToDataInput,

@@ -13,22 +13,31 @@
 
 namespace korvela {
 
-// Plan text is one byte a character; in a cell it is Latin-1 (anything else becomes "?").
+// Plan text is one byte a character; in a cell it is Latin-1. The masks let no other
+// character into a cell, and one that came in some other way is dropped, never kept as "?".
 inline QString ToCellText(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline std::string FromCellText(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string FromCellText(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        if (c.unicode() <= 0xFF) bytes.push_back(static_cast<char>(c.unicode()));
+    return bytes;
+}
 
 // A title grid has three fixed rows of titles and a fourth out of view.
 constexpr int TitleGridRows = 4;
 constexpr int TitleGridFixedRows = 3;
 
-// Title grid (its font set first): no lines, no border, white behind the cells, never edited,
-// skipped by Tab.
-inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
+// Title grid (its font set first): no border, white behind the cells, never edited, skipped
+// by Tab. With `lines` its columns are spaced as those of a data grid with lines, which puts
+// every title over its column; the title cells themselves are fixed and show no lines.
+inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight, bool lines = false) {
     titles.SetFixedRows(TitleGridFixedRows);
     titles.SetDefaultRowHeight(rowHeight);
-    titles.SetGridLines(false);
+    titles.SetGridLines(lines);
+    titles.SetFixedLines(false);
     titles.SetBorder(false);
     titles.SetEditing(false);
     titles.SetVerticalScrollBar(false);
@@ -44,10 +53,12 @@ inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight) {
             .arg(titles.font().bold() ? QStringLiteral("bold") : QStringLiteral("normal")));
 }
 
-// Data grid: edited in place, range selection, grid lines, a vertical scroll bar.
+// Data grid: edited in place, Tab moving from cell to cell, range selection, grid lines, a
+// vertical scroll bar.
 inline void SetUpDataGrid(platform::StringGrid& grid, int rowHeight) {
     grid.SetDefaultRowHeight(rowHeight);
     grid.SetEditing(true);
+    grid.SetTabMovesCells(true);
     grid.SetRangeSelect(true);
     grid.SetGridLines(true);
     grid.SetVerticalScrollBar(true);

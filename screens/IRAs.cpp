@@ -57,7 +57,7 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
         platform::MakeLabel(client, QStringLiteral("Regular IRAs"), layout::lblRegularIRAs.left,
                             layout::lblRegularIRAs.top, layout::HeadingFontSize, true);
     StringGridIRATitles = MakeGrid(client, layout::StringGridIRATitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridIRATitles, layout::IRATitleRowHeight);
+    SetUpTitleGrid(*StringGridIRATitles, layout::IRATitleRowHeight, /*lines=*/true);
     StringGridIRAs = MakeGrid(client, layout::StringGridIRAs, ColCount, IRAGridRows);
     SetUpDataGrid(*StringGridIRAs, layout::TableRowHeight);
 
@@ -66,7 +66,7 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
     btnDeleteRowIRA = MakeButton(client, QStringLiteral("Delete IRA Row"), layout::btnDeleteRowIRA,
                                  layout::DeleteFontSize);
     StringGridRothTitles = MakeGrid(client, layout::StringGridRothTitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridRothTitles, layout::RothTitleRowHeight);
+    SetUpTitleGrid(*StringGridRothTitles, layout::RothTitleRowHeight, /*lines=*/true);
     StringGridRothIRAs = MakeGrid(client, layout::StringGridRothIRAs, ColCount, IRAGridRows);
     SetUpDataGrid(*StringGridRothIRAs, layout::TableRowHeight);
     btnDeleteRowRoth = MakeButton(client, QStringLiteral("Delete Roth Row"),

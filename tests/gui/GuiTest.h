@@ -46,6 +46,17 @@ inline void ClickCell(platform::StringGrid& grid, int col, int row) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// Presses and releases the key of one character; characters beyond ASCII ("\u20ac") come as a
+// keyboard layout sends them, as the text of a key event.
+inline void TypeChar(QWidget* target, QChar c) {
+    if (c.unicode() < 0x80) {
+        QTest::keyClicks(target, QString(c));
+        return;
+    }
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                        Qt::NoModifier);
+}
+
 // Types text into a cell as a user does: the cell is made current, the first key opens its
 // editor, the later keys go to the widget that then has the focus. The editor stays open.
 inline void TypeIntoCell(platform::StringGrid& grid, int col, int row, const QString& text) {
@@ -59,7 +70,7 @@ inline void TypeIntoCell(platform::StringGrid& grid, int col, int row, const QSt
     for (const QChar c : text) {
         QWidget* target = first ? static_cast<QWidget*>(&grid) : QApplication::focusWidget();
         if (!target) target = &grid;
-        QTest::keyClicks(target, QString(c));
+        TypeChar(target, c);
         first = false;
     }
 }

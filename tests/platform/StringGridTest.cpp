@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,6 +181,7 @@ TEST_F(GridFixture, FixedCellsAreNeverCurrentNorEditable) {
 }
 
 TEST_F(GridFixture, TabBetweenCellsIsNoLeave) {
+    grid->SetTabMovesCells(true);
     TypeIntoCell(*grid, 0, 1, "Ab");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(WaitFor([this] { return grid->Col() == 1; }));
@@ -258,6 +265,247 @@ TEST_F(GridFixture, AMessageBoxIsNoLeaveAndCommitsTheOpenEditFirst) {
     EXPECT_EQ(seenInCell, "31");
     EXPECT_GT(reports.size(), before) << "closing the editor reported its text";
     EXPECT_TRUE(log.empty());
+}
+
+// Presses a key on the widget that has the focus, as the keyboard does.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+// Types characters one by one into whatever has the focus after each key.
+void TypeKeys(const QString& text) {
+    for (const QChar c : text) TypeChar(QApplication::focusWidget(), c);
+}
+
+struct TabCase {
+    const char* what;
+    bool tabMovesCells;
+    bool editorOpen;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool leaves;  // else the next cell to the right becomes current
+};
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.what; }
+
+class TabKey : public GridFixture, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabKey, LeavesTheGridOrMovesToTheNextCell) {
+    const TabCase& c = GetParam();
+    grid->SetTabMovesCells(c.tabMovesCells);
+    auto* before = MakeButton(form.get(), "Before", 100, 200, 80, 25);
+    before->show();  // made after the form was shown
+    QWidget::setTabOrder(before, grid);
+    QWidget::setTabOrder(grid, button);
+    if (c.editorOpen) {
+        TypeIntoCell(*grid, 1, 1, "12");
+    } else {
+        ASSERT_TRUE(FocusTo(grid));
+        grid->SelectCell(1, 1);
+    }
+    Press(c.key, c.modifiers);
+    ProcessEvents();
+    const bool backwards = c.key == Qt::Key_Backtab;
+    if (c.leaves) {
+        EXPECT_EQ(QApplication::focusWidget(), backwards ? before : button);
+        EXPECT_EQ(grid->Editor(), nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"exit"}));
+        TypeKeys("9");
+        EXPECT_EQ(grid->Cell(2, 1), "") << "what is typed next lands outside the grid";
+    } else {
+        EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(grid->Col(), backwards ? 0 : 2);
+        EXPECT_TRUE(log.empty());
+    }
+    if (c.editorOpen) {
+        EXPECT_EQ(grid->Cell(1, 1), "12") << "the typed text stays in its cell";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabKey,
+    ::testing::Values(
+        TabCase{"TabLeavesAGridOfOneStop", false, false, Qt::Key_Tab, {}, true},
+        TabCase{"TabLeavesAGridOfOneStopFromItsEditor", false, true, Qt::Key_Tab, {}, true},
+        TabCase{"ShiftTabLeavesAGridOfOneStopBackwards", false, false, Qt::Key_Backtab,
+                Qt::ShiftModifier, true},
+        TabCase{"ShiftTabLeavesFromTheEditorBackwards", false, true, Qt::Key_Backtab,
+                Qt::ShiftModifier, true},
+        TabCase{"TabMovesToTheNextCellOfADataGrid", true, false, Qt::Key_Tab, {}, false},
+        TabCase{"TabMovesFromTheEditorToTheNextCell", true, true, Qt::Key_Tab, {}, false},
+        TabCase{"ShiftTabMovesToThePreviousCell", true, false, Qt::Key_Backtab, Qt::ShiftModifier,
+                false},
+        TabCase{"CtrlTabLeavesADataGrid", true, false, Qt::Key_Tab, Qt::ControlModifier, true},
+        TabCase{"CtrlTabLeavesADataGridFromItsEditor", true, true, Qt::Key_Tab, Qt::ControlModifier,
+                true},
+        TabCase{"CtrlShiftTabLeavesADataGridBackwards", true, true, Qt::Key_Backtab,
+                Qt::ControlModifier | Qt::ShiftModifier, true}));
+
+TEST_F(GridFixture, ArrowKeysMoveBetweenTheCellsOfAGridOfOneStop) {
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(1, 1);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Row(), 2);
+}
+
+struct RefusedKeyCase {
+    const char* what;
+    int col;
+    const char* stored;
+    const char* key;
+};
+void PrintTo(const RefusedKeyCase& c, std::ostream* os) { *os << c.what; }
+
+class RefusedKey : public GridFixture, public ::testing::WithParamInterface<RefusedKeyCase> {};
+
+TEST_P(RefusedKey, OnAClosedCellChangesNothing) {
+    const RefusedKeyCase& c = GetParam();
+    grid->SetCell(c.col, 2, c.stored);
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(c.col, 2);
+    TypeChar(grid, QString(c.key).at(0));
+    ProcessEvents();
+    EXPECT_EQ(grid->Cell(c.col, 2), c.stored);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(grid->Col(), c.col) << "the current cell stays";
+    EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_P(RefusedKey, OnAnOpenEditorWithItsTextSelectedChangesNothing) {
+    const RefusedKeyCase& c = GetParam();
+    grid->SetCell(c.col, 2, c.stored);
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(c.col, 2);
+    Press(Qt::Key_F2);
+    ASSERT_NE(grid->Editor(), nullptr);
+    grid->Editor()->selectAll();
+    TypeChar(grid->Editor(), QString(c.key).at(0));
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    EXPECT_EQ(grid->Cell(c.col, 2), c.stored);
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedKey,
+                         ::testing::Values(RefusedKeyCase{"LetterOnANumber", 1, "1500", "x"},
+                                           RefusedKeyCase{"SignOnANumber", 1, "2000", "-"},
+                                           RefusedKeyCase{"BlankOnANumber", 1, "2500", " "},
+                                           RefusedKeyCase{"DigitOnAFlag", 2, "Y", "7"},
+                                           RefusedKeyCase{"BlankOnAFlag", 2, "N", " "},
+                                           RefusedKeyCase{"EuroSignOnAName", 0, "Bond", "\u20ac"}));
+
+TEST_F(GridFixture, AnAdmittedKeyOnAClosedCellReplacesItsText) {
+    grid->SetCell(1, 2, "1500");
+    TypeIntoCell(*grid, 1, 2, "7");
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    EXPECT_EQ(grid->Cell(1, 2), "7");
+}
+
+enum class PasteWay { CtrlV, ContextMenu, MiddleButton };
+struct PasteCase {
+    const char* what;
+    PasteWay way;
+    int col;
+    const char* clipboard;
+    const char* kept;
+};
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.what; }
+
+class Paste : public GridFixture, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, FitsTheTextToTheMaskWhicheverWayItComes) {
+    const PasteCase& c = GetParam();
+    QClipboard* clipboard = QApplication::clipboard();
+    const QClipboard::Mode mode =
+        c.way == PasteWay::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard;
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+        GTEST_SKIP() << "no selection clipboard here";
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(c.col, 1);
+    Press(Qt::Key_F2);
+    QLineEdit* editor = grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    clipboard->setText(c.clipboard, mode);
+    switch (c.way) {
+        case PasteWay::CtrlV:
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case PasteWay::ContextMenu: {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, editor->rect().center(),
+                                        editor->mapToGlobal(editor->rect().center()));
+            QApplication::sendEvent(editor, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith("&Paste")) paste = a;
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+            menu->close();
+            break;
+        }
+        case PasteWay::MiddleButton:
+            QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
+            break;
+    }
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    EXPECT_EQ(grid->Cell(c.col, 1), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Paste,
+    ::testing::Values(
+        PasteCase{"DigitsByCtrlV", PasteWay::CtrlV, 1, "1a2b3c4d5e6f7", "123456"},
+        PasteCase{"DigitsByContextMenu", PasteWay::ContextMenu, 1, "1a2b3c4d5e6f7", "123456"},
+        PasteCase{"DigitsByMiddleButton", PasteWay::MiddleButton, 1, "1a2b3c4d5e6f7", "123456"},
+        PasteCase{"NameByContextMenu", PasteWay::ContextMenu, 0, "Caf\u00e9 \u20acuro fund",
+                  "Caf\u00e9 uro f"},
+        PasteCase{"NameByCtrlV", PasteWay::CtrlV, 0, "Caf\u00e9 \u20acuro fund",
+                  "Caf\u00e9 uro f"}));
+
+TEST_F(GridFixture, ANameCellTakesLatinOneLettersAndRefusesOthers) {
+    TypeIntoCell(*grid, 0, 1, "Caf\u00e9 \u20ac\u00fc\u0141");
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    EXPECT_EQ(grid->Cell(0, 1), "Caf\u00e9 \u00fc");
+}
+
+TEST(StringGridWheel, DoesNotScrollAGridWithoutAScrollBar) {
+    Form form("Wheel", QSize(300, 200));
+    auto* grid = new StringGrid(&form, 8, 8, 200, 45, 2, 4);
+    grid->SetFixedRows(3);
+    grid->SetDefaultRowHeight(14);
+    grid->SetCell(0, 1, "Middle");
+    ASSERT_TRUE(ShowScreen(form));
+    const int before = grid->verticalScrollBar()->value();
+    const QPoint at = grid->viewport()->rect().center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), before);
+    EXPECT_EQ(grid->rowAt(0), 0) << "the first title line below the header stays on top";
+}
+
+TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
+    Form form("Tips", QSize(300, 200));
+    auto* grid = new StringGrid(&form, 8, 8, 200, 150, 2, 3);
+    grid->SetFixedRows(1);
+    grid->SetColWidth(0, 27);
+    grid->SetColWidth(1, 120);
+    grid->SetCell(0, 1, "-2.80400000000009");
+    grid->SetCell(1, 1, "-2.80400000000009");
+    grid->SetCell(0, 2, "0");
+    ASSERT_TRUE(ShowScreen(form));
+    auto tipAt = [grid](int col, int row) {
+        QToolTip::hideText();
+        WaitFor([] { return !QToolTip::isVisible(); });
+        const QPoint at = grid->visualRect(grid->IndexOf(col, row)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(0, 1), "-2.80400000000009");
+    EXPECT_EQ(tipAt(1, 1), "") << "a text that fits needs no tip";
+    EXPECT_EQ(tipAt(0, 2), "");
+    EXPECT_EQ(grid->columnWidth(0), 27 + 1) << "the column keeps its width";
 }
 
 TEST(QtMessageBoxes, ShowCaptionsButtonsAndIconsByKind) {
