@@ -40,4 +40,9 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, b
     return edit;
 }
 
+void SetBoxText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 }  // namespace korvela::platform

@@ -22,5 +22,9 @@ Button* MakeButton(QWidget* parent, const QString& caption, int left, int top, i
                    int height, int pointSize = 8, bool bold = true);
 // A one-line edit box; read-only ones take no typing but can still be selected and copied.
 QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, bool readOnly);
+// Puts the program's text into a box, shown from its first character also when it is wider than
+// the box: a line edit leaves its cursor after the last character, and a number read by its
+// tail is a wrong number.
+void SetBoxText(QLineEdit* box, const QString& text);
 
 }  // namespace korvela::platform

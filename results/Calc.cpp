@@ -267,7 +267,7 @@ void TfrmCalc::FormActivate() { Calculate(); }
 void TfrmCalc::Calculate() {
     const ResultTexts texts = m_calculation.Calculate();
     for (const auto& [name, text] : texts.boxes())
-        if (QLineEdit* box = Box(name)) box->setText(QString::fromLatin1(*text));
+        if (QLineEdit* box = Box(name)) platform::SetBoxText(box, QString::fromLatin1(*text));
     const auto grids = Grids();
     for (std::size_t k = 0; k < grids.size(); ++k) {
         platform::StringGrid* grid = grids[k];

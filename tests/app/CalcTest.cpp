@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 #include "plan/UserDataFile.h"
 #include "results/Calc.h"
@@ -66,6 +67,53 @@ TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
         EXPECT_EQ(grids[k]->Cell(2, 40), "0");
         EXPECT_EQ(grids[k]->Cell(1, 41), "");
     }
+}
+
+TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation) {
+    Start("sample.dta");
+    // A budget this large needs a withdrawal taxed in the top bracket, whose rate is stored
+    // as 39.5999999999767.
+    app->plan().Budget = 900000;
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ClickOn(app->dataInput().btnResults);
+    ASSERT_TRUE(Activate(app->frmCalc()));
+    TfrmCalc& s = app->calc();
+    EXPECT_EQ(s.editTaxRate->text(), "39.5999999999767");
+    auto checkBoxes = [&s](const char* when) {
+        for (const auto& [name, text] : ResultTexts().boxes()) {
+            QLineEdit* box = s.Box(name);
+            box->grab();  // lays the text out as painting does
+            EXPECT_EQ(box->cursorPosition(), 0) << name << " " << when;
+            const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            EXPECT_LT(cursor.left(), box->width() / 2) << name << " " << when;
+        }
+    };
+    int wider = 0;
+    for (const auto& [name, text] : ResultTexts().boxes()) {
+        const QLineEdit* box = s.Box(name);
+        if (box->fontMetrics().horizontalAdvance(box->text()) > box->width()) ++wider;
+    }
+    ASSERT_GT(wider, 0) << "the sample plan gives texts wider than their boxes";
+    checkBoxes("after the first calculation");
+    // What the user types in the two typable boxes is replaced by the next calculation.
+    FocusTo(s.editStateTaxRate);
+    QTest::keyClick(s.editStateTaxRate, Qt::Key_End);
+    QTest::keyClicks(s.editStateTaxRate, "12345678901234567890");
+    BackAndAgain();
+    checkBoxes("after the next calculation");
+}
+
+TEST_F(CalcTest, AGridCellWiderThanItsColumnKeepsItsStartAndShowsItsWholeTextAsTip) {
+    TfrmCalc& s = Open();
+    platform::StringGrid* grid = s.StringGrid0;
+    grid->SetCell(2, 1, "-2.80400000000009");
+    const QRect cell = grid->visualRect(grid->IndexOf(2, 1));
+    EXPECT_EQ(cell.width(), 27 + 1) << "the column keeps its width and its line";
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "-2.80400000000009");
 }
 
 TEST_F(CalcTest, GridsHaveTheirTitlesAndTakeNoTyping) {
