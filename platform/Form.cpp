@@ -101,13 +101,23 @@ void Form::Show() {
             m_placed = true;
         }
         show();
+        // A desktop may still activate a window that was hidden the moment a message box
+        // gave it back the focus (a leave-grid warning before "Done" runs); the focus then
+        // moves on from the hidden control to the next one of the tab order. Where the user
+        // left it counts.
+        QWidget* last = m_focusAtHide.data();
+        if (last && last->isEnabled() && last->isVisibleTo(this))
+            last->setFocus(Qt::OtherFocusReason);
     }
     raise();
     activateWindow();
     Activate();
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    m_focusAtHide = focusWidget();
+    hide();
+}
 
 void Form::Activate() {
     current() = this;

@@ -19,6 +19,7 @@ class Form : public QWidget {
 
     // Shows the form (centred on the screen the first time), raises and activates it.
     // FormActivate has run exactly once when Show returns, also when the form was visible.
+    // The control that had the focus when the form was hidden has it again.
     void Show();
     void Hide();
 
@@ -46,6 +47,7 @@ class Form : public QWidget {
     QWidget* m_client;
     QMenuBar* m_menu = nullptr;
     bool m_placed = false;
+    QPointer<QWidget> m_focusAtHide;
 };
 
 // The client size of a form designed as formWidth x formHeight window pixels (frame, caption
