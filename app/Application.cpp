@@ -10,6 +10,7 @@
 
 #include "app/HelpLocation.h"
 #include "app/Titlepage.h"
+#include "platform/AtomicFile.h"
 #include "platform/ScreenPrint.h"
 #include "results/Calc.h"
 #include "screens/DataInput.h"
@@ -107,10 +108,7 @@ void Application::ExitProgram() {
 bool Application::SaveUserData() {
     platform::CommitOpenEdits();
     try {
-        if (m_writer)
-            m_writer(m_plan, m_dataFile);
-        else
-            korvela::SaveUserData(m_plan, m_dataFile);
+        platform::writeFileAtomically(m_dataFile, userDataFileBytes(m_plan));
         return true;
     } catch (const std::exception& e) {
         m_boxes.ShowError(QString::fromLocal8Bit(e.what()));

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "app/PlanLock.h"
@@ -74,9 +73,6 @@ class Application final : public Shell {
     // True once the exit flow ended the program.
     bool Terminated() const { return m_terminated; }
 
-    // How the plan is written; tests put a failing writer here to show what a full disk does.
-    using Writer = std::function<void(const Plan&, const std::filesystem::path&)>;
-    void SetWriter(Writer writer) { m_writer = std::move(writer); }
     // The print and file dialogs; tests put scripted ones here.
     void SetDialogs(platform::Dialogs& dialogs) { m_dialogs = &dialogs; }
 
@@ -90,7 +86,6 @@ class Application final : public Shell {
     Plan m_plan;
     Calculation m_calculation;
     bool m_terminated = false;
-    Writer m_writer;
     platform::QtDialogs m_qtDialogs;
     platform::Dialogs* m_dialogs = &m_qtDialogs;
     std::unique_ptr<TfrmTitlepage> m_titlepage;

@@ -27,6 +27,7 @@
 
 #include "bench/FullPlan.h"
 #include "plan/UserDataFile.h"
+#include "platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
-    korvela::SaveUserData(plan, folder / korvela::UserDataFileName);
+    korvela::platform::writeFileAtomically(folder / korvela::UserDataFileName,
+                                           korvela::userDataFileBytes(plan));
 
     struct Platform {
         const char* label;

@@ -5,6 +5,7 @@
 
 #include "bench/FullPlan.h"
 #include "plan/UserDataFile.h"
+#include "platform/AtomicFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -15,7 +16,8 @@ class QuietSink : public korvela::LoadWarningSink {
     bool warned = false;
 };
 
-// Saving and reading back the fullest plan file, in a folder of its own.
+// Saving the fullest plan file the way the program saves it, and reading it back, in a folder
+// of its own.
 void BM_SaveAndLoadFullPlan(benchmark::State& state) {
     const korvela::testing::TempFolder folder;
     const std::filesystem::path file = folder / korvela::UserDataFileName;
@@ -23,7 +25,7 @@ void BM_SaveAndLoadFullPlan(benchmark::State& state) {
     korvela::bench::fillFullPlan(plan);
     QuietSink sink;
     for (auto _ : state) {
-        korvela::SaveUserData(plan, file);
+        korvela::platform::writeFileAtomically(file, korvela::userDataFileBytes(plan));
         korvela::Plan loaded;
         korvela::LoadUserData(loaded, sink, file);
         benchmark::DoNotOptimize(loaded);
@@ -37,7 +39,7 @@ void BM_LoadFullPlan(benchmark::State& state) {
     const std::filesystem::path file = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
-    korvela::SaveUserData(plan, file);
+    korvela::platform::writeFileAtomically(file, korvela::userDataFileBytes(plan));
     QuietSink sink;
     for (auto _ : state) {
         korvela::Plan loaded;

@@ -1,5 +1,6 @@
 // Fuzzes the plan data file reader: no input may crash it, hang it or trip a sanitizer, and
-// whatever plan an input gives must survive a save and a second load unchanged.
+// whatever plan an input gives must survive being written as a file's bytes and a second load
+// unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,15 +26,18 @@ class IgnoreWarning : public korvela::LoadWarningSink {
     std::abort();
 }
 
-std::size_t countLineEnds(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) fail("the saved file cannot be opened");
+void writeFile(const std::filesystem::path& file, const void* data, std::size_t size) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) fail("cannot write " + file.string());
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) fail("cannot write " + file.string());
+    if (std::fclose(f) != 0) fail("cannot write " + file.string());
+}
+
+std::size_t countLineEnds(const std::string& bytes) {
     std::size_t lines = 0;
-    int previous = 0;
-    for (int c; (c = std::fgetc(f)) != EOF; previous = c) {
-        if (c == '\n' && previous == '\r') ++lines;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && bytes[i - 1] == '\r') ++lines;
     }
-    std::fclose(f);
     return lines;
 }
 
@@ -45,16 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = folder.path() / "input.dta";
     const auto saved = folder.path() / korvela::UserDataFileName;
 
-    std::FILE* f = std::fopen(input.c_str(), "wb");
-    if (!f) fail("cannot write the input file");
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) fail("cannot write the input file");
-    std::fclose(f);
+    writeFile(input, data, size);
 
     korvela::Plan first;
     IgnoreWarning firstSink;
     korvela::LoadUserData(first, firstSink, input);
-    korvela::SaveUserData(first, saved);
-    if (countLineEnds(saved) != 1216) fail("the saved file does not hold 1216 lines");
+    const std::string bytes = korvela::userDataFileBytes(first);
+    if (countLineEnds(bytes) != 1216) fail("the saved file does not hold 1216 lines");
+    writeFile(saved, bytes.data(), bytes.size());
 
     korvela::Plan second;
     IgnoreWarning secondSink;

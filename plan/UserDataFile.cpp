@@ -1,13 +1,7 @@
 #include "plan/UserDataFile.h"
 
-#include <unistd.h>
-
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -248,56 +242,13 @@ bool readPlanFile(Plan& plan, const std::filesystem::path& file) {
     return !reader.failed();
 }
 
-std::string systemText(int error) { return std::strerror(error); }
+}  // namespace
 
-// Qt words a few of its refusals in its own terms; the user is told the system's text.
-std::string openFailureText(const QSaveFile& out, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
-        return systemText(errno);
-    }
-    return out.errorString().toStdString();
-}
-
-[[noreturn]] void failWrite(QSaveFile& out) {
-    const std::string text = out.errorString().toStdString();
-    out.cancelWriting();
-    throw SaveError(text);
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& content,
-               const InjectedWriteFailure* failure) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw SaveError(systemText(EISDIR));
-
-    // Unbuffered, so that every failed write is seen here: a write that fails inside the
-    // buffer's flush would not stop the commit, and a short file would replace a good one.
-    QSaveFile out(QFile::decodeName(file.c_str()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw SaveError(openFailureText(out, file));
-    }
-    std::size_t toWrite = content.size();
-    if (failure && failure->afterBytes < toWrite) toWrite = failure->afterBytes;
-    // A short write is tried again: the next attempt reports the system's reason.
-    for (std::size_t done = 0; done < toWrite;) {
-        const qint64 n = out.write(content.data() + done, static_cast<qint64>(toWrite - done));
-        if (n <= 0) failWrite(out);
-        done += static_cast<std::size_t>(n);
-    }
-    if (failure) {
-        out.cancelWriting();
-        throw SaveError(systemText(failure->error));
-    }
-    if (!out.commit()) throw SaveError(out.errorString().toStdString());
-}
-
-std::string fileContent(const Plan& plan) {
+std::string userDataFileBytes(const Plan& plan) {
     FileWriter writer;
     forEachFileValue(plan, writer);
     return std::move(writer.content());
 }
-
-}  // namespace
 
 bool LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path& file) {
     bool ok = false;
@@ -308,15 +259,6 @@ bool LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path
     }
     if (!ok) sink.loadWarning(LoadWarningText);
     return !ok;
-}
-
-void SaveUserData(const Plan& plan, const std::filesystem::path& file) {
-    writeFile(file, fileContent(plan), nullptr);
-}
-
-void SaveUserData(const Plan& plan, const std::filesystem::path& file,
-                  const InjectedWriteFailure& failure) {
-    writeFile(file, fileContent(plan), &failure);
 }
 
 }  // namespace korvela

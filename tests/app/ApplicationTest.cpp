@@ -13,6 +13,7 @@
 #include "results/Calc.h"
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
+#include "tests/support/FailingDisk.h"
 
 using namespace korvela;
 using namespace korvela::test;
@@ -149,9 +150,8 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
 TEST_F(AppTest, FailedSaveShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
     Start("sample.dta");
     const std::string before = fileText();
-    app->SetWriter([](const Plan& plan, const std::filesystem::path& file) {
-        SaveUserData(plan, file, InjectedWriteFailure{100, ENOSPC});
-    });
+    const korvela::testing::FailingDisk disk(dataFile().parent_path(),
+                                             korvela::testing::InjectedWriteFailure{100, ENOSPC});
     app->plan().Budget = 1;
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     ClickOn(app->titlepage().btnExit);

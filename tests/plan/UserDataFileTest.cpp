@@ -81,39 +81,29 @@ std::string freshPlanWith(const std::map<int, std::string>& changes, int lastLin
     return joinLines(lines);
 }
 
-TEST(SaveUserData, FreshPlanGivesTheTwelveHundredSixteenLinesOfAnEmptyPlan) {
-    TempFolder folder;
-    SaveUserData(Plan(), folder / UserDataFileName);
+TEST(UserDataFileBytes, FreshPlanGivesTheTwelveHundredSixteenLinesOfAnEmptyPlan) {
     const std::vector<std::string> expected = freshPlanLines();
     ASSERT_EQ(expected.size(), 1216u);
-    EXPECT_EQ(readBytes(folder / UserDataFileName), joinLines(expected));
+    EXPECT_EQ(userDataFileBytes(Plan()), joinLines(expected));
 }
 
-TEST(SaveUserData, ReplacesAnEarlierLongerFileCompletely) {
-    TempFolder folder;
-    writeBytes(folder / UserDataFileName, std::string(20000, 'x'));
-    SaveUserData(Plan(), folder / UserDataFileName);
-    EXPECT_EQ(readBytes(folder / UserDataFileName), joinLines(freshPlanLines()));
-}
-
-TEST(SaveUserData, UsesUserDataInTheCurrentFolderByDefault) {
+TEST(LoadUserData, ReadsUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
     const CurrentFolder in(folder.path());
     Plan plan;
     plan.Budget = 1234;
-    SaveUserData(plan);
-    const Loaded loaded = loadFile(UserDataFileName);
-    EXPECT_FALSE(loaded.warned);
-    EXPECT_EQ(loaded.plan.Budget, 1234);
+    writeBytes(UserDataFileName, userDataFileBytes(plan));
+    Plan loaded;
+    RecordingSink sink;
+    EXPECT_FALSE(LoadUserData(loaded, sink));
+    EXPECT_EQ(loaded.Budget, 1234);
 }
 
-TEST(SaveUserData, KeepsALineEndInsideATextFromShiftingLaterValues) {
-    TempFolder folder;
+TEST(UserDataFileBytes, KeepsALineEndInsideATextFromShiftingLaterValues) {
     Plan plan;
     plan.RegularIRAs[1].Name = "two\r\nlines";
     plan.RegularIRAs[1].CurrentValue = 5;
-    SaveUserData(plan, folder / UserDataFileName);
-    const Loaded loaded = loadFile(folder / UserDataFileName);
+    const Loaded loaded = loadBytes(userDataFileBytes(plan));
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.RegularIRAs[1].Name, "two");
     EXPECT_EQ(loaded.plan.RegularIRAs[1].CurrentValue, 5);
@@ -177,19 +167,15 @@ Plan everyKindOfValue() {
 }
 
 TEST(PlanDataFile, SavedPlanReadsBackWithTheSameEnteredValues) {
-    TempFolder folder;
     const Plan saved = everyKindOfValue();
     ASSERT_EQ(saved.Stocks[1].Name.size(), 15u);
-    SaveUserData(saved, folder / UserDataFileName);
-    const Loaded loaded = loadFile(folder / UserDataFileName);
+    const Loaded loaded = loadBytes(userDataFileBytes(saved));
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(firstEnteredDifference(saved, loaded.plan), "");
 }
 
 TEST(PlanDataFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
-    TempFolder folder;
-    SaveUserData(everyKindOfValue(), folder / UserDataFileName);
-    const std::string bytes = readBytes(folder / UserDataFileName);
+    const std::string bytes = userDataFileBytes(everyKindOfValue());
     std::size_t lines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n') {
@@ -209,8 +195,7 @@ TEST(PlanDataFile, ValuesKeptOnlyInTheFileComeBackUnchanged) {
     const Loaded first = loadFile(folder / UserDataFileName);
     EXPECT_EQ(first.plan.FutureGrowthRate, 17);
     EXPECT_EQ(first.plan.InfLong, -3);
-    SaveUserData(first.plan, folder / UserDataFileName);
-    const Loaded second = loadFile(folder / UserDataFileName);
+    const Loaded second = loadBytes(userDataFileBytes(first.plan));
     EXPECT_EQ(second.plan.FutureGrowthRate, 17);
     EXPECT_EQ(second.plan.InfLong, -3);
 }
@@ -240,9 +225,7 @@ TEST(PlanDataFile, SampleFileReadsAndIsWrittenBackByteForByte) {
     EXPECT_EQ(p.Stocks[2].LossFactor, -1);
     EXPECT_EQ(p.Stocks[39].Name, "Caf\xe9 shares");
 
-    TempFolder folder;
-    SaveUserData(p, folder / UserDataFileName);
-    EXPECT_EQ(readBytes(folder / UserDataFileName), readBytes(sample));
+    EXPECT_EQ(userDataFileBytes(p), readBytes(sample));
 }
 
 // Each line of a complete file holds its own line number, so that every value shows which

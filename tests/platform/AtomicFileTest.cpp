@@ -1,7 +1,9 @@
-// Saves that fail. Each one must leave the earlier file exactly as it was and no stray file
-// beside it. Tests and CI run as root, which permission bits do not stop, so the failures are
-// made in ways that stop root too: a small or read-only file system of its own (when mounting
-// is allowed), a child process that gives up root, or a failure injected into the write.
+// The atomic commit of a file, on the real file system: what it replaces and what it refuses,
+// and saves that fail. A failed save must leave the earlier file exactly as it was and no
+// stray file beside it. Tests and CI run as root, which permission bits do not stop, so the
+// failures are made in ways that stop root too: a small or read-only file system of its own
+// (when mounting is allowed), a child process that gives up root, or a disk that fails under
+// the test's folder.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -14,18 +16,25 @@
 #include <set>
 #include <string>
 
-#include "plan/EnteredValues.h"
 #include "plan/UserDataFile.h"
+#include "platform/AtomicFile.h"
+#include "tests/support/CurrentFolder.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/TempFolder.h"
 
-namespace korvela {
+namespace korvela::testing {
 // Names the injected cases in the test list.
 void PrintTo(const InjectedWriteFailure& f, std::ostream* os) {
     *os << std::strerror(f.error) << " after " << f.afterBytes << " bytes";
 }
-}  // namespace korvela
+}  // namespace korvela::testing
 
 using namespace korvela;
+using korvela::platform::writeFileAtomically;
+using korvela::testing::CurrentFolder;
+using korvela::testing::FailingDisk;
+using korvela::testing::InjectedRenameFailure;
+using korvela::testing::InjectedWriteFailure;
 using korvela::testing::readBytes;
 using korvela::testing::TempFolder;
 using korvela::testing::writeBytes;
@@ -50,24 +59,35 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-// Saves and returns the failure's text; fails the test when the save succeeds. The plan must
-// come out of the save as it went in.
-std::string saveFailure(const std::filesystem::path& file,
-                        const InjectedWriteFailure* injected = nullptr) {
-    const Plan plan = planToSave();
-    const Plan before = plan;
+void save(const std::filesystem::path& file) {
+    writeFileAtomically(file, userDataFileBytes(planToSave()));
+}
+
+// Saves and returns the failure's text; fails the test when the save succeeds.
+std::string saveFailure(const std::filesystem::path& file) {
     try {
-        if (injected) {
-            SaveUserData(plan, file, *injected);
-        } else {
-            SaveUserData(plan, file);
-        }
+        save(file);
     } catch (const SaveError& e) {
-        EXPECT_EQ(firstEnteredDifference(plan, before), "");
         return e.what();
     }
     ADD_FAILURE() << "the save succeeded";
     return {};
+}
+
+TEST(AtomicFile, ReplacesAnEarlierLongerFileCompletely) {
+    TempFolder folder;
+    const auto file = folder / UserDataFileName;
+    writeBytes(file, std::string(20000, 'x'));
+    save(file);
+    EXPECT_EQ(readBytes(file), userDataFileBytes(planToSave()));
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+}
+
+TEST(AtomicFile, BareFileNameIsWrittenInTheCurrentFolder) {
+    TempFolder folder;
+    const CurrentFolder in(folder.path());
+    save(UserDataFileName);
+    EXPECT_EQ(readBytes(folder / UserDataFileName), userDataFileBytes(planToSave()));
 }
 
 // A tmpfs of its own, unmounted again when the test ends; tests skip where mounting is not
@@ -154,7 +174,7 @@ TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
         if (!root || (::setgid(nobody) == 0 && ::setuid(nobody) == 0)) {
             text = "the save succeeded";
             try {
-                SaveUserData(planToSave(), file);
+                save(file);
             } catch (const SaveError& e) {
                 text = e.what();
             }
@@ -201,12 +221,14 @@ TEST_P(InjectedFailure, FailedWriteKeepsTheEarlierFile) {
     TempFolder folder;
     const auto file = folder / UserDataFileName;
     writeBytes(file, EarlierContent);
-    EXPECT_EQ(saveFailure(file, &GetParam()), std::strerror(GetParam().error));
+    const FailingDisk disk(folder.path(), GetParam());
+    EXPECT_EQ(saveFailure(file), std::strerror(GetParam().error));
     EXPECT_EQ(readBytes(file), EarlierContent);
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InjectedFailure,
+                         // The last: every byte written, then the flush to disk fails.
                          ::testing::Values(InjectedWriteFailure{0, ENOSPC},
                                            InjectedWriteFailure{100, ENOSPC},
                                            InjectedWriteFailure{3000, EIO},
@@ -215,9 +237,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, InjectedFailure,
 TEST(InjectedFailure, NewFileIsNotCreatedWhenTheFirstSaveFails) {
     TempFolder folder;
     const auto file = folder / UserDataFileName;
-    const InjectedWriteFailure full{10, ENOSPC};
-    EXPECT_EQ(saveFailure(file, &full), "No space left on device");
+    const FailingDisk disk(folder.path(), InjectedWriteFailure{10, ENOSPC});
+    EXPECT_EQ(saveFailure(file), "No space left on device");
     EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+TEST(InjectedFailure, FailedCommitAfterEveryWriteKeepsTheEarlierFile) {
+    TempFolder folder;
+    const auto file = folder / UserDataFileName;
+    writeBytes(file, EarlierContent);
+    const FailingDisk disk(folder.path(), InjectedRenameFailure{EIO});
+    EXPECT_EQ(saveFailure(file), std::strerror(EIO));
+    EXPECT_EQ(readBytes(file), EarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
 }
 
 }  // namespace
