@@ -27,6 +27,8 @@ test: build
 bench: setup
 	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
 	@build/bench/bench/korvela-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	@if ldd build/bench/tools/korvela-report | grep -qi 'libQt'; then echo "korvela-report links Qt:"; ldd build/bench/tools/korvela-report | grep -i 'libQt'; else echo "korvela-report links no Qt library"; fi
+	@build/bench/bench/korvela-report-ratio
 	@bench/startup.sh build/bench
 
 fuzz: setup
