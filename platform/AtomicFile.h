@@ -19,7 +19,9 @@ namespace platform {
 
 // Replaces `file` by `bytes` atomically: the new content goes to a temporary file beside it,
 // reaches the disk, and only then takes the old file's place, so that a failure at any step
-// leaves the earlier file exactly as it was and nothing beside it. A folder is refused.
+// leaves the earlier file exactly as it was and nothing beside it. A link to a regular file
+// replaces the file it points to and stays a link. Refuses, without writing anything, a
+// folder, anything else that is not a regular file, and a link to one of these or to nothing.
 // Throws SaveError.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 

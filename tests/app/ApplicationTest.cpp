@@ -174,6 +174,25 @@ TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
+// A plan file that is a link to nothing: the save says so in the error box and creates no
+// file at the link's end; the exit flow stops there.
+TEST_F(AppTest, SaveThroughALinkToNothingShowsTheErrorBoxAndWritesNothing) {
+    ASSERT_TRUE(dir.isValid());
+    const auto elsewhere = dataFile().parent_path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_symlink(elsewhere / "gone.dta", dataFile());
+    Start();
+    boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    ClickOn(app->titlepage().btnExit);
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    EXPECT_EQ(boxes.errors[0],
+              QString::fromStdString(dataFile().string() + " is a link to " +
+                                     (elsewhere / "gone.dta").string() + ", which does not exist"));
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+}
+
 TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
     Start("sample.dta");
     app->titlepage().mnuHelpContent->trigger();

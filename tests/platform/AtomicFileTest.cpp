@@ -6,6 +6,8 @@
 // the test's folder.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +90,74 @@ TEST(AtomicFile, BareFileNameIsWrittenInTheCurrentFolder) {
     const CurrentFolder in(folder.path());
     save(UserDataFileName);
     EXPECT_EQ(readBytes(folder / UserDataFileName), userDataFileBytes(planToSave()));
+}
+
+TEST(AtomicFile, LinkToARegularFileReplacesItsTargetAndStaysALink) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "plans");
+    const auto target = folder / "plans" / "mine.dta";
+    writeBytes(target, EarlierContent);
+    const auto link = folder / UserDataFileName;
+    std::filesystem::create_symlink(target, link);
+    save(link);
+    ASSERT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), target);
+    EXPECT_EQ(readBytes(target), userDataFileBytes(planToSave()));
+    EXPECT_EQ(namesIn(folder / "plans"), std::set<std::string>{"mine.dta"});
+}
+
+// What is not a plan file is never replaced, neither in place nor at the end of a link: the
+// save fails with a text that says why, and nothing is written anywhere.
+TEST(AtomicFile, LinkToNothingIsRefusedAndCreatesNoFile) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "elsewhere");
+    const auto link = folder / UserDataFileName;
+    const auto target = folder / "elsewhere" / "gone.dta";
+    std::filesystem::create_symlink(target, link);
+    EXPECT_EQ(saveFailure(link),
+              link.string() + " is a link to " + target.string() + ", which does not exist");
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{UserDataFileName, "elsewhere"}));
+}
+
+TEST(AtomicFile, LinkToAPipeIsRefusedAndLeavesThePipe) {
+    TempFolder folder;
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto link = folder / UserDataFileName;
+    std::filesystem::create_symlink(pipe, link);
+    EXPECT_EQ(saveFailure(link),
+              link.string() + " is a link to " + pipe.string() + ", which is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{UserDataFileName, "pipe"}));
+}
+
+// A device node of its own, so that a save that went wrong would spoil nothing real.
+TEST(AtomicFile, LinkToADeviceIsRefusedAndLeavesTheDevice) {
+    TempFolder folder;
+    const auto device = folder / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node is not allowed here";
+    struct stat before {};
+    ASSERT_EQ(::stat(device.c_str(), &before), 0);
+    const auto link = folder / UserDataFileName;
+    std::filesystem::create_symlink(device, link);
+    EXPECT_EQ(saveFailure(link),
+              link.string() + " is a link to " + device.string() + ", which is not a regular file");
+    struct stat after {};
+    ASSERT_EQ(::stat(device.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST(AtomicFile, PipeInPlaceOfTheFileIsRefusedAndLeftAsItWas) {
+    TempFolder folder;
+    const auto pipe = folder / UserDataFileName;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(saveFailure(pipe), pipe.string() + " is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
 }
 
 // A tmpfs of its own, unmounted again when the test ends; tests skip where mounting is not
