@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "results/ResultsExport.h"
 #include "screens/Place.h"
 
 namespace korvela {
@@ -229,6 +230,7 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     QMenu* hlpFile = MainMenu()->addMenu("&File");
     hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
     hlpPrint = hlpFile->addAction("&Print", this, [this] { m_shell.ShowPrintHint(*this); });
+    hlpExport = hlpFile->addAction("&Export Results...", this, [this] { hlpExportClick(); });
     hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
     QMenu* hlpThisScreen = MainMenu()->addMenu("&Quick Help");
     const char* const entries[std::size(kQuickHelp)] = {"&General - This screen only",
@@ -265,7 +267,8 @@ void TfrmCalc::FormCreate() {
 void TfrmCalc::FormActivate() { Calculate(); }
 
 void TfrmCalc::Calculate() {
-    const ResultTexts texts = m_calculation.Calculate();
+    m_texts = m_calculation.Calculate();
+    const ResultTexts& texts = m_texts;
     for (const auto& [name, text] : texts.boxes())
         if (QLineEdit* box = Box(name)) platform::SetBoxText(box, QString::fromLatin1(*text));
     const auto grids = Grids();
@@ -334,6 +337,10 @@ void TfrmCalc::ShowQuickHelp(int text) {
 void TfrmCalc::btnReturnClick() {
     Hide();
     m_shell.frmDataInput().Show();
+}
+
+void TfrmCalc::hlpExportClick() {
+    ExportResults(*this, m_texts, m_shell.plan(), m_shell.dialogs(), m_shell.messageBoxes());
 }
 
 void TfrmCalc::btnExitMemoHelpClick() {

@@ -78,6 +78,7 @@ class TfrmCalc : public platform::Form {
 
     QAction* hlpSave;
     QAction* hlpPrint;
+    QAction* hlpExport;
     QAction* hlpExit;
     QAction* mnuGenereal;
     QAction* hlpRiskCategories;
@@ -104,9 +105,11 @@ class TfrmCalc : public platform::Form {
     void ShowQuickHelp(int text);
     void btnReturnClick();
     void btnExitMemoHelpClick();
+    void hlpExportClick();
 
     Shell& m_shell;
     Calculation& m_calculation;
+    ResultTexts m_texts;  // of the calculation the screen shows, for File > Export Results
 };
 
 }  // namespace korvela

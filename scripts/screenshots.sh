@@ -140,3 +140,42 @@ sleep 0.3
 xdotool key --window "$help" Return
 sleep 0.5
 shot "$help" 11-help-worked-example.png
+
+# File > Print on the Results screen (its quick help closed first): the system print dialog,
+# printing to a PDF file, and the page it printed.
+calc=$(window "Calculation")
+click "$calc" $((434 - 46)) 32 336 569 33             # Exit this Help Screen
+xdotool windowfocus --sync "$calc" 2>/dev/null || true
+xdotool key --window "$calc" alt+f
+sleep 0.3
+xdotool key --window "$calc" p
+print=$(window "Print")
+shot "$print" 12-print-dialog.png
+xdotool windowfocus --sync "$print" 2>/dev/null || true
+xdotool key --window "$print" alt+f ctrl+a
+xdotool type --window "$print" "$work/printed.pdf"
+xdotool key --window "$print" Return
+gone "Print"
+for _ in $(seq 50); do [[ -s "$work/printed.pdf" ]] && break; sleep 0.1; done
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/printed.pdf" "$out/13-printed-results"
+echo "wrote build/screenshots/13-printed-results.png"
+
+# File > Export Results: the file dialog, and the first page of the PDF report it writes.
+xdotool windowfocus --sync "$calc" 2>/dev/null || true
+xdotool key --window "$calc" alt+f
+sleep 0.3
+xdotool key --window "$calc" e
+export_dialog=$(window "Export Results")
+shot "$export_dialog" 14-export-dialog.png
+# Save takes the suggested name once the dialog has read the folder: press it until it does.
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --name '^Export Results$' >/dev/null 2>&1 || break
+  xdotool windowfocus --sync "$export_dialog" 2>/dev/null || true
+  xdotool key --window "$export_dialog" Return
+  sleep 0.5
+done
+gone "Export Results"
+report="$work/Korvela Results.pdf"
+for _ in $(seq 50); do [[ -s "$report" ]] && break; sleep 0.1; done
+pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$report" "$out/15-report-page-1"
+echo "wrote build/screenshots/15-report-page-1.png"

@@ -1,0 +1,78 @@
+#include "results/ResultsExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+#include <string>
+
+#include "plan/NumberText.h"
+#include "platform/AtomicFile.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsPdf.h"
+
+namespace korvela {
+
+namespace {
+
+QString number(std::int32_t value) { return QString::fromLatin1(IntToStr(value)); }
+
+QString failureText(const QString& file, const QString& reason) {
+    return QStringLiteral("The results could not be exported to %1.\n\n%2")
+        .arg(QDir::toNativeSeparators(file), reason);
+}
+
+}  // namespace
+
+std::vector<platform::FileType> ExportTypes() {
+    return {{QStringLiteral("PDF report"), QStringLiteral("pdf")},
+            {QStringLiteral("CSV"), QStringLiteral("csv")}};
+}
+
+std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan) {
+    // The data input screen selects neither status for any other text, and shows the spouse's
+    // age as "NA" only for a single person.
+    const QString status = plan.Married == "Yes"  ? QStringLiteral("Married")
+                           : plan.Married == "No" ? QStringLiteral("Single")
+                                                  : QStringLiteral("not set");
+    return {
+        {QStringLiteral("Marital Status"), status},
+        {QStringLiteral("Age, Self"), number(plan.AgeSelf)},
+        {QStringLiteral("Age, Spouse"),
+         plan.Married == "No" ? QStringLiteral("NA") : number(plan.AgeSpouse)},
+        {QStringLiteral("Annual Budget, $/Yr (Less Federal Taxes)"), number(plan.Budget)},
+        {QStringLiteral("Annual Inflation, %/Yr"), number(plan.Inflation)},
+        {QStringLiteral("State and Local Incremental Tax Rate, %/Yr"), number(plan.StateTaxRate)}};
+}
+
+void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
+                   platform::Dialogs& dialogs, platform::MessageBoxes& boxes, QDate date) {
+    const std::vector<platform::FileType> types = ExportTypes();
+    const platform::SaveChoice choice =
+        dialogs.SaveFile(&screen, QStringLiteral("Export Results"),
+                         QDir::current().filePath(QStringLiteral("Korvela Results")), types);
+    if (choice.file.isEmpty()) return;
+
+    std::string bytes;
+    if (choice.type == static_cast<int>(ExportType::Csv)) {
+        bytes = resultsToCsv(texts);
+    } else {
+        const ResultsReportContents contents{
+            texts, AssumptionsOf(plan),
+            QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
+            date};
+        const QByteArray pdf = ResultsPdf(contents, LocalPaper());
+        if (pdf.isEmpty()) {
+            boxes.ShowError(
+                failureText(choice.file, QStringLiteral("The PDF report could not be made.")));
+            return;
+        }
+        bytes = pdf.toStdString();
+    }
+    try {
+        platform::writeFileAtomically(QFile::encodeName(choice.file).toStdString(), bytes);
+    } catch (const SaveError& e) {
+        boxes.ShowError(failureText(choice.file, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+}  // namespace korvela

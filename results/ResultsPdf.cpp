@@ -1,0 +1,439 @@
+#include "results/ResultsPdf.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "platform/Form.h"
+#include "results/ResultLabels.h"
+
+namespace korvela {
+
+namespace {
+
+// Layout of the report, in points (1/72 inch). The text block is 174 mm wide, which fits both
+// A4 (210 mm) and Letter (216 mm) with room to spare, centred across the page; it runs down the
+// page to the same margin at the top and the bottom, so a page of A4 holds a few more rows.
+constexpr int kResolution = 720;  // writer's dots per inch: ten dots to a point
+constexpr double kDotsPerPoint = kResolution / 72.0;
+constexpr double kBlockWidth = 493, kBlockTop = 50, kBlockBottomMargin = 50;
+constexpr double kFooterHeight = 22;
+constexpr double kTitlePoints = 18, kHeadingPoints = 12, kTextPoints = 10, kSmallPoints = 8.5;
+constexpr double kLine = 14;     // a line of text
+constexpr double kRowLine = 13;  // a row of the ranked tables
+constexpr double kTitleHeight = 24, kTitleGap = 2, kRuleGap = 4, kParagraphGap = 2;
+constexpr double kSectionGap = 13, kHeadingGap = 4, kGroupGap = 5;
+constexpr double kHeadingHeight = kLine + 2;
+constexpr double kRuleWidth = 0.6, kThinRuleWidth = 0.3;
+// Figures: two columns of label, value and unit; the personal data's left column holds the
+// short labels, its right one the long ones.
+constexpr double kColumnGap = 24;
+constexpr double kFigureColumn = (kBlockWidth - kColumnGap) / 2;
+constexpr double kFigureValueWidth = 92, kFigureUnitWidth = 30, kFigureIndent = 8;
+constexpr double kFigureRows = 10;  // the longer column: two headings, seven boxes, a gap
+constexpr double kPersonalColumn = 150;
+constexpr std::size_t kPersonalRows = 3;  // status and the two ages, in the first column
+constexpr double kPersonalValueWidth = 40;
+// The bar chart of the categories' sub totals.
+constexpr double kChartLabelWidth = 56, kChartTextWidth = 120, kChartGap = 8;
+constexpr double kBarHeight = 12, kBarRowHeight = 18;
+// The ranked tables: rank, name, value, RV, across the whole text block.
+constexpr double kRankWidth = 36, kNameWidth = 190, kValueWidth = 110;
+constexpr double kRvWidth = kBlockWidth - kRankWidth - kNameWidth - kValueWidth;
+constexpr double kCellPadding = 4;
+constexpr double kMarkerWidth = 4, kMarkerInset = 3;  // the coloured mark before a category
+
+const QColor kInk(0, 0, 0);
+const QColor kMuted(85, 85, 85);
+const QColor kRule(150, 150, 150);
+const QColor kShade(238, 238, 238);
+// One colour a category, distinct also when printed in grey.
+const std::array<QColor, 4> kCategoryColours = {QColor(52, 101, 164), QColor(78, 154, 6),
+                                                QColor(193, 125, 17), QColor(164, 0, 0)};
+
+// What a ranked entry's mark stands for, as the screen's legend says it.
+constexpr const char* kLegend =
+    "B: Bonds, CDs, Bank    S: Stock, Equities    I: IRA, standard    R: IRA, Roth";
+// The screen's note on the Retention Value and the quick help's word on using it.
+constexpr const char* kAboutRv =
+    "Retention Value (RV) is the effective rate of return, plus growth, after taxes and less "
+    "risk. You would normally sell first the investment with the lowest RV value, subject to "
+    "retaining the Portfolio Risk distribution of your choice. NOTE: The RV value is not the "
+    "rate of return for any investment.  Rather, it is only a value to be used in comparing "
+    "which investment to sell first.";
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One thing drawn on a page, in points from the text block's top left corner.
+struct Mark {
+    enum Kind { Text, Box, Rule } kind;
+    QRectF at;
+    QString text;
+    QFont font;
+    int flags = 0;
+    QColor colour;
+    double width = 0;  // of a rule's line
+};
+
+// Lays the report out page by page, then paints the pages with their footers, which need the
+// number of pages.
+class Layout {
+  public:
+    Layout(QPaintDevice& device, const ResultsReportContents& contents, double blockHeight)
+        : m_device(device),
+          m_family(platform::ScreenFont(static_cast<int>(kTextPoints), false).family()),
+          m_c(contents),
+          m_blockHeight(blockHeight),
+          m_bodyHeight(blockHeight - kFooterHeight) {
+        m_pages.emplace_back();
+    }
+
+    void Build() {
+        Heading();
+        Assumptions();
+        Figures();
+        Chart();
+        Rankings();
+    }
+
+    void Paint(QPainter& painter, QPdfWriter& writer, double left) const {
+        for (std::size_t p = 0; p < m_pages.size(); ++p) {
+            if (p > 0) writer.newPage();
+            for (const Mark& mark : m_pages[p]) PaintMark(painter, mark, left);
+            for (const Mark& mark : Footer(p)) PaintMark(painter, mark, left);
+        }
+    }
+
+  private:
+    QFont Font(double points, bool bold = false, bool italic = false) const {
+        QFont font(m_family);
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        font.setItalic(italic);
+        return font;
+    }
+
+    // The height a text takes when wrapped at `width`, in points.
+    double HeightOf(const QString& text, const QFont& font, double width) const {
+        const QFontMetricsF metrics(font, &m_device);
+        const QRectF r =
+            metrics.boundingRect(QRectF(0, 0, width * kDotsPerPoint, 1e6), Qt::TextWordWrap, text);
+        return r.height() / kDotsPerPoint;
+    }
+
+    void Add(Mark mark) { m_pages.back().push_back(std::move(mark)); }
+    void Text(QRectF at, const QString& text, const QFont& font, int flags = 0,
+              QColor colour = kInk) {
+        Add({Mark::Text, at, text, font, flags | Qt::AlignVCenter, colour});
+    }
+    void WrappedText(double x, double width, const QString& text, const QFont& font,
+                     QColor colour = kInk) {
+        const double h = HeightOf(text, font, width);
+        Add({Mark::Text, QRectF(x, m_y, width, h), text, font, Qt::TextWordWrap, colour});
+        m_y += h;
+    }
+    void Fill(QRectF at, QColor colour) { Add({Mark::Box, at, {}, {}, 0, colour}); }
+    void HorizontalRule(double y, double width = kRuleWidth, QColor colour = kRule) {
+        Add({Mark::Rule, QRectF(0, y, kBlockWidth, 0), {}, {}, 0, colour, width});
+    }
+
+    // Room for `height` more points on this page, or a new page.
+    bool Need(double height) {
+        if (m_y + height <= m_bodyHeight) return false;
+        m_pages.emplace_back();
+        m_y = 0;
+        return true;
+    }
+
+    void SectionHeading(const QString& title) {
+        Need(kSectionGap + kHeadingHeight + kLine * 2);  // never a heading alone at the foot
+        if (m_y > 0) m_y += kSectionGap;
+        Text(QRectF(0, m_y, kBlockWidth, kHeadingHeight), title, Font(kHeadingPoints, true));
+        m_y += kHeadingHeight;
+        HorizontalRule(m_y, kThinRuleWidth);
+        m_y += kHeadingGap;
+    }
+
+    void Heading() {
+        const QString date = QLocale().toString(m_c.date, QLocale::LongFormat);
+        Text(QRectF(0, 0, kBlockWidth, kTitleHeight), QStringLiteral("Korvela Results"),
+             Font(kTitlePoints, true));
+        Text(QRectF(0, 0, kBlockWidth, kTitleHeight), date, Font(kTextPoints), Qt::AlignRight);
+        m_y = kTitleHeight + kTitleGap;
+        Text(QRectF(0, m_y, kBlockWidth, kLine), m_c.taxYear, Font(kTextPoints));
+        m_y += kLine + kRuleGap;
+        HorizontalRule(m_y);
+    }
+
+    // The first three in a column of their own (status and ages), the others beside them.
+    void Assumptions() {
+        SectionHeading(QStringLiteral("Personal Data and Financial Assumptions"));
+        const std::size_t left = std::min(kPersonalRows, m_c.assumptions.size());
+        const double top = m_y;
+        double bottom = top;
+        for (std::size_t i = 0; i < m_c.assumptions.size(); ++i) {
+            const bool first = i < left;
+            const double x = first ? 0 : kPersonalColumn + kColumnGap;
+            const double width = first ? kPersonalColumn : kBlockWidth - x;
+            const double y = top + kLine * static_cast<double>(first ? i : i - left);
+            const auto& [label, value] = m_c.assumptions[i];
+            Text(QRectF(x, y, width - kPersonalValueWidth, kLine), label, Font(kTextPoints));
+            Text(QRectF(x + width - kPersonalValueWidth, y, kPersonalValueWidth, kLine), value,
+                 Font(kTextPoints), Qt::AlignRight);
+            bottom = std::max(bottom, y + kLine);
+        }
+        m_y = bottom;
+    }
+
+    // One group of result boxes under its heading, in one of the two columns, each box with
+    // the label the screen puts beside it. A group of one box shows it on its heading's line.
+    struct Figure {
+        const char* box;
+        const char* label;
+        const char* unit;
+    };
+    void FigureLine(double x, double y, const QString& label, const Figure& f, bool stressed) {
+        const double labelWidth = kFigureColumn - kFigureValueWidth - kFigureUnitWidth;
+        Text(QRectF(x, y, labelWidth, kLine), label, Font(kTextPoints, stressed));
+        Text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), BoxText(f.box),
+             Font(kTextPoints, stressed), Qt::AlignRight);
+        Text(QRectF(x + labelWidth + kFigureValueWidth + kCellPadding, y,
+                    kFigureUnitWidth - kCellPadding, kLine),
+             QString::fromLatin1(f.unit), Font(kSmallPoints), 0, kMuted);
+    }
+    double Group(double x, double y, const char* heading, std::initializer_list<Figure> figures) {
+        if (figures.size() == 1) {
+            FigureLine(x, y, QString::fromLatin1(heading), *figures.begin(), true);
+            return y + kLine + kGroupGap;
+        }
+        Text(QRectF(x, y, kFigureColumn, kLine), QString::fromLatin1(heading),
+             Font(kTextPoints, true));
+        y += kLine;
+        for (const Figure& f : figures) {
+            FigureLine(x + kFigureIndent, y, QString::fromLatin1(f.label), f, false);
+            y += kLine;
+        }
+        return y + kGroupGap;
+    }
+
+    QString BoxText(std::string_view name) const {
+        for (const auto& [box, text] : m_c.texts.boxes())
+            if (box == name) return latin1(*text);
+        return {};
+    }
+
+    void Figures() {
+        SectionHeading(QStringLiteral("Income, Expenses and Taxes for the Year"));
+        Need(kLine * kFigureRows);
+        const double top = m_y;
+        double left = Group(0, top, "INCOME",
+                            {{"editContinuedEarnings", "Continued Earnings", "$/Yr"},
+                             {"editEntitlements", "Entitlements", "$/Yr"},
+                             {"editIntAndDiv", "Interest + Dividends", "$/Yr"},
+                             {"editIRA", "Minimum IRA", "$/Yr"}});
+        left = Group(0, left, "EXPENSES",
+                     {{"editBudget", "Budget", "$/Yr"},
+                      {"editTaxOnIncome", "Taxes on Income", "$/Yr"},
+                      {"editTaxOnWithdrawals", "Taxes on Withdrawals", "$/Yr"}});
+        const double x = kFigureColumn + kColumnGap;
+        double right =
+            Group(x, top, "TAX INFORMATION, Incremental Tax Rates",
+                  {{"editTaxRate", "Federal", "%"}, {"editStateTaxRate", "State + Local", "%"}});
+        right = Group(x, right, "INVESTMENT TOTAL", {{"editTotalInvestments", "", "$"}});
+        right = Group(x, right, "WITHDRAWAL NEEDED", {{"editWithDrawalNeeded", "", "$/Yr"}});
+        m_y = std::max(left, right) - kGroupGap;
+    }
+
+    std::array<QString, 4> Totals() const {
+        const ResultTexts& t = m_c.texts;
+        return {latin1(t.editTotalZero), latin1(t.editTotalLow), latin1(t.editTotalMedium),
+                latin1(t.editTotalHigh)};
+    }
+    std::array<QString, 4> Shares() const {
+        const ResultTexts& t = m_c.texts;
+        return {latin1(t.editPerCent0), latin1(t.editPerCent1), latin1(t.editPerCent2),
+                latin1(t.editPerCent3)};
+    }
+
+    void Chart() {
+        SectionHeading(QStringLiteral("Investments by Portfolio Risk Category"));
+        Need(kBarRowHeight * 4 + kLine);
+        const auto totals = Totals();
+        const auto shares = Shares();
+        // Bars grow from a common base line; a sub total below zero (possible only through
+        // wrapped sums) draws no bar.
+        double largest = 0;
+        for (const QString& total : totals) largest = std::max(largest, total.toDouble());
+        const double barsLeft = kChartLabelWidth + kChartGap;
+        const double barsWidth = kBlockWidth - barsLeft - kChartTextWidth - kChartGap;
+        const double top = m_y;
+        for (std::size_t k = 0; k < totals.size(); ++k) {
+            const double y = top + static_cast<double>(k) * kBarRowHeight;
+            Text(QRectF(0, y, kChartLabelWidth, kBarRowHeight),
+                 QString::fromLatin1(CategoryHeadings[k].data(),
+                                     static_cast<qsizetype>(CategoryHeadings[k].size())),
+                 Font(kTextPoints, true), Qt::AlignRight);
+            const double value = std::max(0.0, totals[k].toDouble());
+            const double length = largest > 0 ? barsWidth * value / largest : 0;
+            const double barTop = y + (kBarRowHeight - kBarHeight) / 2;
+            if (length > 0) Fill(QRectF(barsLeft, barTop, length, kBarHeight), kCategoryColours[k]);
+            Text(QRectF(barsLeft + length + kChartGap, y, kChartTextWidth, kBarRowHeight),
+                 QStringLiteral("%1, %2 % of Total").arg(totals[k], shares[k]), Font(kTextPoints));
+        }
+        const double bottom = top + kBarRowHeight * static_cast<double>(totals.size());
+        Add({Mark::Rule, QRectF(barsLeft, top, 0, bottom - top), {}, {}, 0, kRule, kRuleWidth});
+        m_y = bottom;
+    }
+
+    void TableHeader() {
+        const QFont font = Font(kSmallPoints, true);
+        double x = 0;
+        const std::pair<double, const char*> columns[] = {{kRankWidth, "Rank"},
+                                                          {kNameWidth, "Name"},
+                                                          {kValueWidth, "Value, $"},
+                                                          {kRvWidth, "RV, %/Yr"}};
+        for (const auto& [width, title] : columns) {
+            const int align = title[0] == 'N' ? Qt::AlignLeft : Qt::AlignRight;
+            Text(QRectF(x + kCellPadding, m_y, width - 2 * kCellPadding, kRowLine),
+                 QString::fromLatin1(title), font, align, kMuted);
+            x += width;
+        }
+        m_y += kRowLine;
+        HorizontalRule(m_y, kThinRuleWidth);
+    }
+
+    void CategoryHeading(std::size_t k, bool continued) {
+        const QString heading = QString::fromLatin1(
+            CategoryHeadings[k].data(), static_cast<qsizetype>(CategoryHeadings[k].size()));
+        QString title = QStringLiteral("%1, risk category %2").arg(heading).arg(k);
+        if (continued) title += QStringLiteral(" (continued)");
+        Fill(QRectF(0, m_y + kMarkerInset, kMarkerWidth, kLine - 2 * kMarkerInset),
+             kCategoryColours[k]);
+        Text(QRectF(kFigureIndent, m_y, kBlockWidth - kFigureIndent, kLine), title,
+             Font(kTextPoints, true));
+        Text(QRectF(0, m_y, kBlockWidth, kLine),
+             QStringLiteral("sub total %1, %2 % of Total").arg(Totals()[k], Shares()[k]),
+             Font(kTextPoints), Qt::AlignRight);
+        m_y += kLine;
+        TableHeader();
+    }
+
+    void Rankings() {
+        SectionHeading(QStringLiteral("Holdings by Risk Category, Lowest Retention Value First"));
+        WrappedText(0, kBlockWidth, QString::fromLatin1(kAboutRv), Font(kSmallPoints), kMuted);
+        m_y += kParagraphGap;
+        WrappedText(0, kBlockWidth, QString::fromLatin1(kLegend), Font(kSmallPoints), kMuted);
+        for (std::size_t k = 0; k < m_c.texts.categories.size(); ++k) {
+            const auto& rows = m_c.texts.categories[k];
+            Need(kGroupGap + kLine + kRowLine * 3);  // a heading, the titles and a first row
+            m_y += kGroupGap;
+            CategoryHeading(k, false);
+            if (rows.empty()) {
+                Text(QRectF(kCellPadding, m_y, kBlockWidth, kRowLine),
+                     QStringLiteral("No holdings in this category."),
+                     Font(kSmallPoints, false, true), 0, kMuted);
+                m_y += kRowLine;
+            }
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (Need(kRowLine)) CategoryHeading(k, true);
+                if (i % 2 == 1) Fill(QRectF(0, m_y, kBlockWidth, kRowLine), kShade);
+                const QString cells[] = {QString::number(i + 1), latin1(rows[i].name),
+                                         latin1(rows[i].value), latin1(rows[i].rv)};
+                const double widths[] = {kRankWidth, kNameWidth, kValueWidth, kRvWidth};
+                double x = 0;
+                for (std::size_t c = 0; c < std::size(cells); ++c) {
+                    Text(QRectF(x + kCellPadding, m_y, widths[c] - 2 * kCellPadding, kRowLine),
+                         cells[c], Font(kTextPoints), c == 1 ? Qt::AlignLeft : Qt::AlignRight);
+                    x += widths[c];
+                }
+                m_y += kRowLine;
+            }
+        }
+    }
+
+    std::vector<Mark> Footer(std::size_t page) const {
+        const double y = m_blockHeight - kLine;
+        const QFont font = Font(kSmallPoints);
+        return {
+            {Mark::Rule, QRectF(0, y - kRuleGap, kBlockWidth, 0), {}, {}, 0, kRule, kThinRuleWidth},
+            {Mark::Text, QRectF(0, y, kBlockWidth, kLine),
+             QStringLiteral("Korvela Results, %1")
+                 .arg(QLocale().toString(m_c.date, QLocale::ShortFormat)),
+             font, Qt::AlignVCenter, kMuted},
+            {Mark::Text, QRectF(0, y, kBlockWidth, kLine),
+             QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pages.size()), font,
+             Qt::AlignRight | Qt::AlignVCenter, kMuted}};
+    }
+
+    static void PaintMark(QPainter& painter, const Mark& mark, double left) {
+        const QRectF at((left + mark.at.x()) * kDotsPerPoint,
+                        (kBlockTop + mark.at.y()) * kDotsPerPoint, mark.at.width() * kDotsPerPoint,
+                        mark.at.height() * kDotsPerPoint);
+        switch (mark.kind) {
+            case Mark::Text:
+                painter.setFont(mark.font);
+                painter.setPen(mark.colour);
+                painter.drawText(at, mark.flags, mark.text);
+                break;
+            case Mark::Box:
+                painter.fillRect(at, mark.colour);
+                break;
+            case Mark::Rule:
+                painter.setPen(QPen(mark.colour, mark.width * kDotsPerPoint));
+                painter.drawLine(at.topLeft(), at.bottomRight());
+                break;
+        }
+    }
+
+    QPaintDevice& m_device;
+    QString m_family;
+    const ResultsReportContents& m_c;
+    double m_blockHeight;
+    double m_bodyHeight;
+    std::vector<std::vector<Mark>> m_pages;
+    double m_y = 0;
+};
+
+}  // namespace
+
+QByteArray ResultsPdf(const ResultsReportContents& contents, const QPageSize& paper) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageSize(paper);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Korvela Results"));
+        writer.setCreator(QStringLiteral("Korvela"));
+        const QSizeF page = paper.sizePoints();
+        Layout layout(writer, contents, page.height() - kBlockTop - kBlockBottomMargin);
+        layout.Build();
+        QPainter painter;
+        if (!painter.begin(&writer)) return {};
+        const double left = (page.width() - kBlockWidth) / 2;
+        layout.Paint(painter, writer, left);
+        if (!painter.end()) return {};
+    }
+    buffer.close();
+    return bytes;
+}
+
+QPageSize LocalPaper() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+}  // namespace korvela

@@ -1,0 +1,33 @@
+// The PDF report of the Results: a heading with the date and the tax year rules, the plan's
+// personal data and assumptions, every result box with its label, a bar chart of the four risk
+// categories, and every ranked entry of each category. Texts are text in the PDF, so that a
+// reader can search and copy them.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QPageSize>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "results/ResultTexts.h"
+
+namespace korvela {
+
+struct ResultsReportContents {
+    ResultTexts texts;  // as the Results screen shows them
+    // The personal data and financial assumptions, each a label and its value.
+    std::vector<std::pair<QString, QString>> assumptions;
+    QString taxYear;  // "Uses tax year 2000 Income Tax Rules and Rates"
+    QDate date;       // the day of the report
+};
+
+// The whole document on pages of `paper`. Its text block fits A4 and Letter alike, so the file
+// prints on either without being cut or shrunk. Empty when the document could not be made.
+QByteArray ResultsPdf(const ResultsReportContents& contents, const QPageSize& paper);
+
+// The paper of the user's locale: Letter where it is the custom, else A4.
+QPageSize LocalPaper();
+
+}  // namespace korvela

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "results/Calc.h"
+#include "results/ResultLabels.h"
+#include "results/ResultsExport.h"
+#include "results/ResultsPdf.h"
+#include "screens/DataInput.h"
+#include "tests/gui/AppFixture.h"
+#include "tests/gui/PdfFile.h"
+#include "tools/ReportCommand.h"
+
+using namespace korvela;
+using namespace korvela::test;
+
+namespace {
+
+QString latin1(const std::string& text) { return QString::fromLatin1(text); }
+
+// A line of pdftotext's layout with its runs of blanks made one: the reader's view of a row.
+QStringList LinesOf(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines << line.simplified().replace(blanks, QStringLiteral(" "));
+    return lines;
+}
+
+// Every ranked entry as one row of rank, name, value and RV.
+void ExpectEveryRankedRow(const QStringList& lines, const ResultTexts& texts) {
+    for (std::size_t k = 0; k < texts.categories.size(); ++k)
+        for (std::size_t i = 0; i < texts.categories[k].size(); ++i) {
+            const RankedRowText& row = texts.categories[k][i];
+            const QString wanted =
+                QStringLiteral("%1 %2 %3 %4")
+                    .arg(i + 1)
+                    .arg(latin1(row.name).simplified(), latin1(row.value), latin1(row.rv));
+            EXPECT_EQ(lines.count(wanted), 1) << "category " << k << ": " << qPrintable(wanted);
+        }
+}
+
+class ExportTest : public AppTest {
+  protected:
+    TfrmCalc& Open(const char* fixture) {
+        Start(fixture);
+        ClickOn(app->titlepage().btnEnterData);
+        EXPECT_TRUE(Activate(app->frmDataInput()));
+        ClickOn(app->dataInput().btnResults);
+        EXPECT_TRUE(Activate(app->frmCalc()));
+        return app->calc();
+    }
+    QString Export(ExportType type, const QString& name) {
+        const QString file = dir.path() + QLatin1Char('/') + name;
+        dialogs.saveAnswer = {file, static_cast<int>(type)};
+        app->calc().hlpExport->trigger();
+        return file;
+    }
+    // The ranked entries the screen's grids show.
+    ResultTexts Shown() const {
+        ResultTexts shown;
+        const auto grids = app->calc().Grids();
+        for (std::size_t k = 0; k < grids.size(); ++k)
+            for (int row = 1; row < grids[k]->RowCount() && !grids[k]->Cell(0, row).isEmpty();
+                 ++row)
+                shown.categories[k].push_back({grids[k]->Cell(0, row).toLatin1().toStdString(),
+                                               grids[k]->Cell(1, row).toStdString(),
+                                               grids[k]->Cell(2, row).toStdString()});
+        return shown;
+    }
+    std::string ReportCsv(const char* fixture) {
+        std::ostringstream out, err;
+        runReport({"--csv", std::string(KORVELA_FIXTURES) + "/" + fixture}, out, err);
+        return out.str();
+    }
+    // The names in the test's folder, in the order of their characters.
+    QStringList Files() const {
+        QStringList names =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+        names.sort();
+        return names;
+    }
+};
+
+TEST_F(ExportTest, FileMenuOffersExportAfterPrintWithAPdfReportAndCsv) {
+    TfrmCalc& s = Open("sample.dta");
+    const QList<QAction*> file = s.MainMenu()->actions().front()->menu<QMenu*>()->actions();
+    ASSERT_GE(file.indexOf(s.hlpExport), 1);
+    EXPECT_EQ(file.indexOf(s.hlpExport), file.indexOf(s.hlpPrint) + 1);
+    EXPECT_EQ(s.hlpExport->text(), "&Export Results...");
+    s.hlpExport->trigger();  // answered with Cancel
+    ASSERT_EQ(dialogs.saveAsked.size(), 1u);
+    EXPECT_EQ(dialogs.saveAsked[0].parent, &s);
+    EXPECT_EQ(dialogs.saveAsked[0].caption, "Export Results");
+    ASSERT_EQ(dialogs.saveAsked[0].types.size(), 2u);
+    EXPECT_EQ(dialogs.saveAsked[0].types[0].name, "PDF report");
+    EXPECT_EQ(dialogs.saveAsked[0].types[0].suffix, "pdf");
+    EXPECT_EQ(dialogs.saveAsked[0].types[1].name, "CSV");
+    EXPECT_EQ(dialogs.saveAsked[0].types[1].suffix, "csv");
+    EXPECT_EQ(Files(), QStringList{"UserData.dta"}) << "Cancel writes nothing";
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.errors.empty());
+}
+
+class ExportOfFixture : public ExportTest, public ::testing::WithParamInterface<const char*> {};
+
+// Both exports hold what the screen shows: the CSV byte for byte as the report tool prints it,
+// the PDF every box text beside its label and every ranked row, as text a reader can copy.
+TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
+    TfrmCalc& s = Open(GetParam());
+    const QString csv = Export(ExportType::Csv, QStringLiteral("results.csv"));
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csvFile.readAll().toStdString(), ReportCsv(GetParam()));
+
+    const QString pdf = Export(ExportType::PdfReport, QStringLiteral("results.pdf"));
+    EXPECT_TRUE(boxes.errors.empty());
+    const QStringList lines = LinesOf(PdfText(pdf, /*layout=*/true));
+    ASSERT_FALSE(lines.isEmpty());
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Uses tax year 2000 Income Tax Rules and Rates")));
+    // Box texts: each on the line of its label (the figures), or of its category (sub totals
+    // and shares).
+    const std::pair<const char*, const char*> besides[] = {
+        {"editContinuedEarnings", "Continued Earnings"},
+        {"editEntitlements", "Entitlements"},
+        {"editIntAndDiv", "Interest + Dividends"},
+        {"editIRA", "Minimum IRA"},
+        {"editBudget", "Budget"},
+        {"editTaxOnIncome", "Taxes on Income"},
+        {"editTaxOnWithdrawals", "Taxes on Withdrawals"},
+        {"editTaxRate", "Federal"},
+        {"editStateTaxRate", "State + Local"},
+        {"editTotalInvestments", "INVESTMENT TOTAL"},
+        {"editWithDrawalNeeded", "WITHDRAWAL NEEDED"}};
+    for (const auto& [box, label] : besides) {
+        const QString text = s.Box(box)->text();
+        const QRegularExpression line(
+            QStringLiteral("(^| )%1 %2 [$%]")
+                .arg(QRegularExpression::escape(label), QRegularExpression::escape(text)),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(all.contains(line)) << box << " " << qPrintable(text);
+    }
+    const char* const totals[] = {"editTotalZero", "editTotalLow", "editTotalMedium",
+                                  "editTotalHigh"};
+    const char* const shares[] = {"editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QString subTotal = QStringLiteral("sub total %1, %2 % of Total")
+                                     .arg(s.Box(totals[k])->text(), s.Box(shares[k])->text());
+        EXPECT_TRUE(all.contains(
+            QStringLiteral("%1, risk category %2 %3")
+                .arg(QString::fromLatin1(CategoryHeadings[k].data(), CategoryHeadings[k].size()))
+                .arg(k)
+                .arg(subTotal)))
+            << qPrintable(subTotal);
+    }
+    ExpectEveryRankedRow(lines, Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ExportOfFixture,
+                         ::testing::Values("sample.dta", "empty.dta", "invalid-budget.dta"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
+
+// The export writes the texts of the calculation on the screen; a plan changed since then
+// (nothing on the screen can change it) does not reach the file.
+TEST_F(ExportTest, WritesTheCalculationTheScreenShowsWithoutCalculatingAgain) {
+    TfrmCalc& s = Open("sample.dta");
+    app->plan().Budget = 1;
+    const QString csv = Export(ExportType::Csv, QStringLiteral("results.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\nbox,editBudget,Budget,48000,"));
+    EXPECT_EQ(s.editBudget->text(), "48000");
+}
+
+TEST_F(ExportTest, ReplacesAnEarlierExportWhole) {
+    Open("sample.dta");
+    QFile old(dir.path() + QStringLiteral("/results.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    const QString csv = Export(ExportType::Csv, QStringLiteral("results.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), ReportCsv("sample.dta"));
+    EXPECT_EQ(Files(), (QStringList{"UserData.dta", "results.csv"}));
+}
+
+// Places no export can be written to, for every user: below a regular file, and a folder's own
+// name. Each shows the error box naming the file and leaves the folder as it was.
+TEST_F(ExportTest, AFileThatCannotBeWrittenShowsTheErrorBoxAndLeavesNothingBehind) {
+    Open("sample.dta");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    for (const ExportType type : {ExportType::PdfReport, ExportType::Csv})
+        for (const QString& name :
+             {QStringLiteral("UserData.dta/results"), QStringLiteral("folder")}) {
+            boxes.errors.clear();
+            const QString file = Export(type, name);
+            ASSERT_EQ(boxes.errors.size(), 1u) << qPrintable(name);
+            EXPECT_TRUE(boxes.errors[0].startsWith(
+                QStringLiteral("The results could not be exported to %1.\n\n").arg(file)))
+                << qPrintable(boxes.errors[0]);
+            EXPECT_EQ(Files(), (QStringList{"UserData.dta", "folder"}));
+            EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/folder")).isEmpty());
+        }
+    EXPECT_EQ(fileText(), [] {
+        QFile f(QStringLiteral(KORVELA_FIXTURES "/sample.dta"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().toStdString();
+    }());
+}
+
+TEST_F(ExportTest, AFolderThatMayNotBeWrittenShowsTheErrorBoxAndKeepsTheEarlierExport) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser from writing";
+    Open("sample.dta");
+    const QString folder = dir.path() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QFile old(folder + QStringLiteral("/results.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString file = Export(ExportType::Csv, QStringLiteral("locked/results.csv"));
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"results.csv"});
+}
+
+// A plan with more entries than a page holds: the ranking runs on to further pages, each
+// numbered, on both papers, and every entry is there once.
+TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
+    Plan plan;
+    Calculation calculation(plan);
+    for (int row = 1; row <= MaxHoldings; ++row) {
+        plan.Bonds[row].Name = "Bond " + std::to_string(row);
+        plan.Bonds[row].CurrentValue = 100 * row;
+        plan.Bonds[row].RiskCategory = row % 2;
+        plan.Stocks[row].Name = "Stock " + std::to_string(row);
+        plan.Stocks[row].CurrentValue = 50 * row;
+        plan.Stocks[row].RiskCategory = 2 + row % 2;
+    }
+    const ResultTexts texts = calculation.Calculate();
+    const ResultsReportContents contents{texts, AssumptionsOf(plan), QStringLiteral("tax year"),
+                                         QDate(2024, 5, 17)};
+    QTemporaryDir dir;
+    for (const auto& [paper, points] : {std::pair{QPageSize::A4, QSizeF(595, 842)},
+                                        std::pair{QPageSize::Letter, QSizeF(612, 792)}}) {
+        const QString file = dir.path() + QStringLiteral("/report.pdf");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(ResultsPdf(contents, QPageSize(paper)));
+        out.close();
+        const auto pages = PdfPageSizes(file);
+        ASSERT_GE(pages.size(), 2u);
+        for (const QSizeF& page : pages) EXPECT_EQ(page.toSize(), points.toSize());
+        const QStringList lines = LinesOf(PdfText(file, /*layout=*/true));
+        ExpectEveryRankedRow(lines, texts);
+        for (std::size_t p = 1; p <= pages.size(); ++p)
+            EXPECT_TRUE(lines.join(QLatin1Char('\n'))
+                            .contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages.size())));
+    }
+}
