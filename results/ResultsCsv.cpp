@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "plan/Latin1.h"
 #include "results/ResultLabels.h"
 
 namespace korvela {
@@ -17,22 +18,6 @@ constexpr std::size_t kEntryFirstColumn = 4;
 using Row = std::array<std::string_view, kColumnCount>;
 constexpr Row kColumns = {"kind", "control", "label", "text", "category",
                           "rank", "name",    "value", "rv"};
-
-// The plan keeps its texts one byte a character (Latin-1); the CSV is UTF-8.
-std::string utf8(std::string_view latin1) {
-    std::string out;
-    out.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Quoted when the field holds a separator, a quote or a line end, and also when it starts or
 // ends with a blank, which some spreadsheets would otherwise drop ("I:  Money mkt  ").
@@ -83,7 +68,7 @@ std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
         std::size_t rank = 0;
         for (const RankedRowText& row : texts.categories[k]) {
             const std::string at = std::to_string(++rank);
-            const std::string name = utf8(row.name);
+            const std::string name = latin1ToUtf8(row.name);
             Row fields{"entry"};
             const std::string_view entry[] = {category, at, name, row.value, row.rv};
             for (std::size_t i = 0; i < std::size(entry); ++i)

@@ -9,9 +9,6 @@
 
 namespace korvela {
 
-// A plan text (one byte a character, Latin-1) as UTF-8 for JSON.
-std::string latin1ToUtf8(const std::string& text);
-
 // Single values first, then each holdings table as an array of its 40 rows; a row holds the
 // record's fields in their order, without the computed Retention Value.
 nlohmann::ordered_json planToJson(const Plan& plan);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "tools/PlanJson.h"
+#include "plan/Latin1.h"
 
 namespace korvela {
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "plan/Latin1.h"
 #include "plan/UserDataFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/ReportRun.h"
