@@ -61,10 +61,10 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     titleFont.setPixelSize(kTitlePixels);
     lblTitle->setFont(titleFont);
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle->setStyleSheet(QStringLiteral("color: black"));
+    SetTextColor(lblTitle, Qt::black);
 
     lblTaxYear = MakeLabel(this, QString(), kTaxYear.x(), kTaxYear.y());
-    lblTaxYear->setStyleSheet(QStringLiteral("color: black"));
+    SetTextColor(lblTaxYear, Qt::black);
 
     memoDescription = new QPlainTextEdit(Client());
     memoDescription->setGeometry(kDescription);
@@ -79,10 +79,12 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     memoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoDescription->viewport()->setAutoFillBackground(false);
-    memoDescription->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    SetBackground(memoDescription, Qt::transparent);
     memoDescription->document()->setDocumentMargin(0);
-    for (const char* line : kDescriptionLines)
-        memoDescription->appendPlainText(QString::fromLatin1(line));
+    // One text, laid out once, rather than ten appends that each lay out the document again.
+    QStringList lines;
+    for (const char* line : kDescriptionLines) lines << QString::fromLatin1(line);
+    memoDescription->setPlainText(lines.join(QLatin1Char('\n')));
     memoDescription->moveCursor(QTextCursor::Start);
 
     btnEnterData = MakeButton(this, "Enter Data", kEnterData.left(), kEnterData.top(),

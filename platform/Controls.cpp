@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 #include "platform/Form.h"
 
@@ -43,6 +44,21 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, b
 void SetBoxText(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::WindowText, color);
+    colors.setColor(QPalette::Text, color);
+    widget->setPalette(colors);
+}
+
+void SetBackground(QWidget* widget, const QColor& color) {
+    // The face of the control and of its frame too, whose lines the style shades from it.
+    QPalette colors = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        colors.setColor(role, color);
+    widget->setPalette(colors);
 }
 
 }  // namespace korvela::platform

@@ -6,6 +6,7 @@
 
 #include "platform/Button.h"
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -26,5 +27,12 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, b
 // the box: a line edit leaves its cursor after the last character, and a number read by its
 // tail is a wrong number.
 void SetBoxText(QLineEdit* box, const QString& text);
+
+// A control's own colours, set in its palette: a style sheet would give the control a style of
+// its own to build and to draw with.
+// The colour of its text (a label's, an edit box's).
+void SetTextColor(QWidget* widget, const QColor& color);
+// The colour behind the text of an edit box or memo, and of its face.
+void SetBackground(QWidget* widget, const QColor& color);
 
 }  // namespace korvela::platform

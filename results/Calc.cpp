@@ -221,7 +221,8 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     memoHelp->setReadOnly(true);
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memoHelp->setFont(ScreenFont(kHeadingPoints, true));
-    memoHelp->setStyleSheet(QStringLiteral("QPlainTextEdit { background: silver; color: black; }"));
+    SetBackground(memoHelp, QColor(0xc0, 0xc0, 0xc0));  // silver
+    SetTextColor(memoHelp, Qt::black);
     memoHelp->hide();
     btnExitMemoHelp = MakeButton(this, "Exit this Help Screen", kExitMemoHelp, kHeadingPoints);
     btnExitMemoHelp->OnClick = [this] { btnExitMemoHelpClick(); };
