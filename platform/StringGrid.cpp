@@ -125,6 +125,18 @@ class CellDelegate : public QStyledItemDelegate {
         QStyledItemDelegate::updateEditorGeometry(editor, cell, index);
     }
 
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Texts start at the top left of their cells, so that a grid drawn lower than its
+        // rows (a one-line grid of 17 pixels with rows of 20) still shows them whole.
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+        if (m_grid->IsFixed(index.column(), m_grid->ScreenRow(index))) {
+            option->backgroundBrush = m_grid->palette().button();
+            option->palette.setBrush(QPalette::Text, m_grid->palette().buttonText());
+        }
+    }
+
   private:
     QColor LineColor(const QStyleOptionViewItem& option) const {
         const int hint =
@@ -168,11 +180,53 @@ class GridSelectionModel : public QItemSelectionModel {
     StringGrid* m_grid;
 };
 
+// The top fixed row, which stays in place when the grid scrolls: drawn flat in the button face
+// like the other fixed cells, with the grid's lines between its cells. Painted here rather
+// than through a style sheet, which would give every grid a style of its own to build.
+class GridHeader : public QHeaderView {
+  public:
+    explicit GridHeader(StringGrid* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (!rect.isValid()) return;
+        const QPalette& colors = palette();
+        painter->fillRect(rect, colors.button());
+        QRect text = rect;
+        if (m_grid->m_headerLikeCells) {
+            // As far in as the texts of the cells below (the item view's text margin).
+            text.setLeft(rect.left() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        } else {
+            text.setLeft(rect.left() + kTextIndent);
+            if (m_grid->HasLines(logicalIndex, 0)) {
+                const QBrush line = colors.mid();
+                painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+                painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
+                text.adjust(0, 0, -1, -1);
+            }
+        }
+        const QString label = m_grid->Cell(logicalIndex, 0);
+        // As the style draws a header's label: cut short with dots when it is too wide.
+        const QString shown = fontMetrics().elidedText(label, textElideMode(), text.width() - 4);
+        style()->drawItemText(painter, text, defaultAlignment(), colors, isEnabled(), shown,
+                              QPalette::ButtonText);
+    }
+
+  private:
+    static constexpr int kTextIndent = 2;
+    StringGrid* m_grid;
+};
+
 StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
                        int rowCount)
+    : StringGrid(parent, QRect(left, top, width, height),
+                 GridShape{.colCount = colCount, .rowCount = rowCount}) {}
+
+StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& shape)
     : QTableWidget(ClientOf(parent)), m_delegate(new CellDelegate(this)) {
-    setGeometry(left, top, width, height);
+    setGeometry(place);
     setItemDelegate(m_delegate);
+    setHorizontalHeader(new GridHeader(this));
     auto* old = selectionModel();
     setSelectionModel(new GridSelectionModel(model(), this));
     delete old;
@@ -197,9 +251,15 @@ StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height
     // A text wider than its cell is cut at the cell's edge, never shortened with dots.
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
-    m_colCount = colCount;
-    m_rowCount = rowCount;
-    Reshape();
+    m_gridLines = shape.gridLines;
+    m_defaultColWidth = shape.colWidth;
+    m_defaultRowHeight = shape.defaultRowHeight;
+    const Before empty = Snapshot();
+    m_colCount = std::max(0, shape.colCount);
+    m_rowCount = std::max(0, shape.rowCount);
+    m_fixedRows = std::max(0, shape.fixedRows);
+    m_fixedCols = std::max(0, shape.fixedCols);
+    Reshape(empty);
     connect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
 }
 
@@ -219,76 +279,80 @@ QModelIndex StringGrid::IndexOf(int col, int row) const {
 
 bool StringGrid::IsFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
 
-void StringGrid::Reshape() {
-    // Keep every text across the change of shape.
-    std::vector<std::vector<QString>> texts(m_colCount);
-    for (int c = 0; c < m_colCount; ++c) {
-        texts[c].resize(m_rowCount);
-        for (int r = 0; r < m_rowCount; ++r) texts[c][r] = Cell(c, r);
-    }
-    m_colWidths.resize(m_colCount, 64);
-    m_rowHeights.resize(m_rowCount, 0);
-    setColumnCount(m_colCount);
-    setRowCount(std::max(0, m_rowCount - HeaderRows()));
-    horizontalHeader()->setVisible(HeaderRows() > 0);
-    for (int c = 0; c < m_colCount; ++c) {
-        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
-        for (int r = HeaderRows(); r < m_rowCount; ++r)
-            if (!item(r - HeaderRows(), c)) setItem(r - HeaderRows(), c, new QTableWidgetItem);
-    }
-    for (int c = 0; c < m_colCount; ++c) {
-        setColumnWidth(c, m_colWidths[c] + GridLine());
-        for (int r = 0; r < m_rowCount; ++r) {
-            SetCell(c, r, texts[c][r]);
-            StyleCell(c, r);
-        }
-    }
-    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + GridLine());
-    for (int r = 0; r < m_rowCount; ++r) SetRowHeight(r, m_rowHeights[r]);
-    horizontalHeader()->setFont(font());
-    // The top fixed row is drawn flat in the button face like the other fixed cells, with the
-    // grid's lines between its cells.
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: palette(button); "
-                       "color: palette(button-text); border: 0px; %1padding-left: 2px; }")
-            .arg(HasLines(0, 0) ? QStringLiteral("border-right: 1px solid palette(mid); "
-                                                 "border-bottom: 1px solid palette(mid); ")
-                                : QString()));
+StringGrid::Before StringGrid::Snapshot() const {
+    Before before{HeaderRows(), m_fixedRows, m_fixedCols, {}};
+    for (int c = 0; c < m_colCount; ++c) before.topRow.push_back(Cell(c, 0));
+    return before;
 }
 
-void StringGrid::StyleCell(int col, int row) {
-    if (row < HeaderRows()) return;
+// Only cells that hold a text or are fixed have an item: an empty cell that is not fixed takes
+// the model's own flags (enabled, selectable, editable) and is drawn by the delegate alone.
+void StringGrid::Reshape(const Before& before) {
+    m_colWidths.resize(m_colCount, m_defaultColWidth);
+    m_rowHeights.resize(m_rowCount, 0);
+    const int headerRows = HeaderRows();
+    // The top row moves between the header and the first row of the table.
+    if (headerRows > before.headerRows && QTableWidget::rowCount() > 0) removeRow(0);
+    if (headerRows < before.headerRows) insertRow(0);
+    setColumnCount(m_colCount);
+    setRowCount(std::max(0, m_rowCount - headerRows));
+    if (headerRows != before.headerRows) {
+        for (int c = 0; c < m_colCount; ++c) {
+            if (headerRows == 0) delete takeHorizontalHeaderItem(c);
+            SetCell(c, 0,
+                    c < static_cast<int>(before.topRow.size()) ? before.topRow[c] : QString());
+        }
+    }
+    // A header section without an item would show its number.
+    for (int c = 0; headerRows > 0 && c < m_colCount; ++c)
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    if (horizontalHeader()->isHidden() == (headerRows > 0))
+        horizontalHeader()->setVisible(headerRows > 0);
+    // The cells that are fixed now or were fixed before.
+    const int rowsOfFixed = std::min(m_rowCount, std::max(m_fixedRows, before.fixedRows));
+    const int colsOfFixed = std::min(m_colCount, std::max(m_fixedCols, before.fixedCols));
+    for (int r = headerRows; r < m_rowCount; ++r) {
+        const int cols = r < rowsOfFixed ? m_colCount : colsOfFixed;
+        for (int c = 0; c < cols; ++c) SetFixedFlags(c, r);
+    }
+    for (int c = 0; c < m_colCount; ++c) setColumnWidth(c, m_colWidths[c] + GridLine());
+    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + GridLine());
+    for (int r = 0; r < m_rowCount; ++r)
+        if (m_rowHeights[r] > 0 || r < headerRows) SetRowHeight(r, m_rowHeights[r]);
+}
+
+void StringGrid::SetFixedFlags(int col, int row) {
     QTableWidgetItem* it = item(row - HeaderRows(), col);
-    if (!it) return;
-    // Texts start at the top left of their cells, so that a grid drawn lower than its rows
-    // (a one-line grid of 17 pixels with rows of 20) still shows them whole.
-    it->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (IsFixed(col, row)) {
+        if (!it) {
+            it = new QTableWidgetItem;
+            setItem(row - HeaderRows(), col, it);
+        }
         it->setFlags(Qt::ItemIsEnabled);
-        it->setBackground(palette().button());
-        it->setForeground(palette().buttonText());
-    } else {
+    } else if (it) {
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        it->setData(Qt::BackgroundRole, QVariant());
-        it->setData(Qt::ForegroundRole, QVariant());
     }
 }
 
 void StringGrid::SetColCount(int n) {
+    const Before before = Snapshot();
     m_colCount = std::max(0, n);
-    Reshape();
+    Reshape(before);
 }
 void StringGrid::SetRowCount(int n) {
+    const Before before = Snapshot();
     m_rowCount = std::max(0, n);
-    Reshape();
+    Reshape(before);
 }
 void StringGrid::SetFixedRows(int n) {
+    const Before before = Snapshot();
     m_fixedRows = std::max(0, n);
-    Reshape();
+    Reshape(before);
 }
 void StringGrid::SetFixedCols(int n) {
+    const Before before = Snapshot();
     m_fixedCols = std::max(0, n);
-    Reshape();
+    Reshape(before);
 }
 
 void StringGrid::SetColWidth(int col, int px) {
@@ -320,13 +384,15 @@ void StringGrid::SetEditing(bool on) {
 }
 
 void StringGrid::SetGridLines(bool on) {
+    const Before before = Snapshot();
     m_gridLines = on;
-    Reshape();
+    Reshape(before);
 }
 
 void StringGrid::SetFixedLines(bool on) {
+    const Before before = Snapshot();
     m_fixedLines = on;
-    Reshape();
+    Reshape(before);
 }
 
 void StringGrid::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
@@ -407,6 +473,11 @@ void StringGrid::SetRangeSelect(bool on) {
                         : QAbstractItemView::SingleSelection);
 }
 
+void StringGrid::SetHeaderLikeCells(bool on) {
+    m_headerLikeCells = on;
+    horizontalHeader()->viewport()->update();
+}
+
 void StringGrid::SetCellColor(const QColor& color) {
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Base, color);
@@ -414,21 +485,28 @@ void StringGrid::SetCellColor(const QColor& color) {
     setPalette(p);
 }
 
+QTableWidgetItem* StringGrid::CellItem(int col, int row) const {
+    if (col < 0 || col >= columnCount() || row < 0) return nullptr;
+    return row < HeaderRows() ? horizontalHeaderItem(col) : item(row - HeaderRows(), col);
+}
+
 QString StringGrid::Cell(int col, int row) const {
-    if (col < 0 || col >= columnCount() || row < 0) return {};
-    if (row < HeaderRows()) {
-        const QTableWidgetItem* it = horizontalHeaderItem(col);
-        return it ? it->text() : QString();
-    }
-    const QTableWidgetItem* it = item(row - HeaderRows(), col);
+    const QTableWidgetItem* it = CellItem(col, row);
     return it ? it->text() : QString();
 }
 
 void StringGrid::SetCell(int col, int row, const QString& text) {
     if (col < 0 || col >= columnCount() || row < 0 || row >= m_rowCount) return;
-    QTableWidgetItem* it =
-        row < HeaderRows() ? horizontalHeaderItem(col) : item(row - HeaderRows(), col);
-    if (!it) return;
+    QTableWidgetItem* it = CellItem(col, row);
+    if (!it) {
+        if (text.isEmpty()) return;
+        it = new QTableWidgetItem(text);
+        if (row < HeaderRows())
+            setHorizontalHeaderItem(col, it);
+        else
+            setItem(row - HeaderRows(), col, it);
+        return;
+    }
     if (it->text() != text) it->setText(text);
 }
 
@@ -450,12 +528,6 @@ void StringGrid::CommitEdit() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-void StringGrid::changeEvent(QEvent* event) {
-    // A header with a style sheet of its own no longer follows the grid's font by itself.
-    if (event->type() == QEvent::FontChange) horizontalHeader()->setFont(font());
-    QTableWidget::changeEvent(event);
 }
 
 bool StringGrid::Contains(const QWidget* w) const { return w == this || isAncestorOf(w); }

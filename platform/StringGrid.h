@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 class QLineEdit;
 
@@ -15,9 +16,22 @@ namespace korvela::platform {
 
 class CellDelegate;
 
+// What a grid is built with, so that it takes its final shape once: each setter of a shape
+// that a grid already has reshapes it again.
+struct GridShape {
+    int colCount = 0;
+    int rowCount = 0;
+    int fixedRows = 0;
+    int fixedCols = 0;
+    int colWidth = 64;  // every column, until SetColWidth
+    int defaultRowHeight = 24;
+    bool gridLines = true;
+};
+
 class StringGrid : public QTableWidget {
     Q_OBJECT
   public:
+    StringGrid(QWidget* parent, const QRect& place, const GridShape& shape);
     StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
                int rowCount);
 
@@ -50,6 +64,10 @@ class StringGrid : public QTableWidget {
     void SetRangeSelect(bool on);
     // The colour behind the cells that are not fixed.
     void SetCellColor(const QColor& color);
+    // The top fixed row drawn as the fixed rows below it (text at the top left, as far in as
+    // the cells' texts, no lines) instead of as a header of its columns; for titles that run
+    // over several fixed rows.
+    void SetHeaderLikeCells(bool on);
 
     QString Cell(int col, int row) const;
     // Never raises OnSetEditText; an open editor of that cell shows the new text.
@@ -87,7 +105,6 @@ class StringGrid : public QTableWidget {
     QModelIndex IndexOf(int col, int row) const;
 
   protected:
-    void changeEvent(QEvent* event) override;
     // A key that the current cell's mask refuses opens no editor and changes nothing.
     void keyPressEvent(QKeyEvent* event) override;
     // A grid without a scroll bar in the wheel's direction does not scroll.
@@ -98,11 +115,22 @@ class StringGrid : public QTableWidget {
   private:
     friend class CellDelegate;
     friend class GridSelectionModel;
+    friend class GridHeader;
+
+    // The shape before a change, so that a reshape touches only what the change moved.
+    struct Before {
+        int headerRows;
+        int fixedRows;
+        int fixedCols;
+        std::vector<QString> topRow;
+    };
 
     int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
     int ScreenRow(const QModelIndex& index) const { return index.row() + HeaderRows(); }
-    void Reshape();
-    void StyleCell(int col, int row);
+    Before Snapshot() const;
+    void Reshape(const Before& before);
+    void SetFixedFlags(int col, int row);
+    QTableWidgetItem* CellItem(int col, int row) const;
     void FocusChanged(QWidget* old, QWidget* now);
     bool Contains(const QWidget* w) const;
     int GridLine() const { return m_gridLines ? 1 : 0; }
@@ -121,6 +149,8 @@ class StringGrid : public QTableWidget {
     int m_defaultRowHeight = 24;
     bool m_gridLines = true;
     bool m_fixedLines = true;
+    int m_defaultColWidth = 64;
+    bool m_headerLikeCells = false;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;  // 0: the default height
     CellDelegate* m_delegate;

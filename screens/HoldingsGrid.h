@@ -46,11 +46,7 @@ inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight, bool lin
     // The first title row is the grid's header; drawn like the two rows below it, in the
     // grid's font, the three lines read as one block of titles.
     titles.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
-    titles.horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { border: none; padding: 0px 0px 0px 3px; "
-                       "background-color: palette(button); color: palette(button-text); "
-                       "font-weight: %1; }")
-            .arg(titles.font().bold() ? QStringLiteral("bold") : QStringLiteral("normal")));
+    titles.SetHeaderLikeCells(true);
 }
 
 // Data grid: edited in place, Tab moving from cell to cell, range selection, grid lines, a
