@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/Button.h"
 #include "platform/StringGrid.h"
 
 namespace korvela::platform {
@@ -122,6 +124,29 @@ void Form::Hide() {
 void Form::Activate() {
     current() = this;
     FormActivate();
+}
+
+void Form::SetCloseButton(Button* button) { m_closeButton = button; }
+
+void Form::closeEvent(QCloseEvent* e) {
+    Button* button = m_closeButton.data();
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    QWidget* had = focusWidget();
+    button->setFocus(Qt::OtherFocusReason);
+    // A window that is not the active one reports no change of focus, so its grid is left
+    // here.
+    if (!isActiveWindow() && had) {
+        for (StringGrid* grid : findChildren<StringGrid*>())
+            if (grid == had || grid->isAncestorOf(had)) {
+                grid->CommitEdit();
+                grid->Leave();
+            }
+    }
+    button->click();
 }
 
 bool Form::event(QEvent* e) {

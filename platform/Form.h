@@ -11,6 +11,8 @@ class QMenuBar;
 
 namespace korvela::platform {
 
+class Button;
+
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -33,6 +35,11 @@ class Form : public QWidget {
     // The form whose FormActivate ran last (null before any activation).
     static Form* Current();
 
+    // Closing the window (its title bar's close, Alt+F4) presses this button instead, as the
+    // user would: the focus moves to it, so a grid that had the focus runs its leave checks
+    // first. Without one, closing hides the window.
+    void SetCloseButton(Button* button);
+
   protected:
     // Runs each time the form is shown and each time the user switches to it from another
     // screen of the program; returning from one of the program's own message boxes is not
@@ -40,6 +47,7 @@ class Form : public QWidget {
     virtual void FormActivate() {}
 
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void Activate();
@@ -48,6 +56,7 @@ class Form : public QWidget {
     QMenuBar* m_menu = nullptr;
     bool m_placed = false;
     QPointer<QWidget> m_focusAtHide;
+    QPointer<Button> m_closeButton;
 };
 
 // The client size of a form designed as formWidth x formHeight window pixels (frame, caption

@@ -537,6 +537,10 @@ void StringGrid::FocusChanged(QWidget* old, QWidget* now) {
     if (now->window() != window()) return;
     // Opening a menu is no move to another control.
     if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
+    Leave();
+}
+
+void StringGrid::Leave() {
     PendingLeaves::Of(this).Queue(this, [this] {
         if (OnExit) OnExit();
     });

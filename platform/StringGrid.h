@@ -96,6 +96,9 @@ class StringGrid : public QTableWidget {
     // closing an open editor while the windows are torn down must not reach it.
     void Detach();
 
+    // Queues OnExit as the focus leaving the grid does.
+    void Leave();
+
     // Commits an open editor and closes it (done before any message box is shown).
     void CommitEdit();
     // The open cell editor, or null.

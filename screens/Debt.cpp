@@ -71,6 +71,7 @@ TfrmDebt::TfrmDebt(Shell& shell)
     StringGridTable->OnExit = [this] { StringGridTableExit(); };
     btnDeleteLine->OnClick = [this] { btnDeleteLineClick(); };
     btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
+    SetCloseButton(btnReturnToMiscInput);
 
     FormCreate();
 }

@@ -79,6 +79,7 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
         StringGridEarningsSetEditText(c, r, v);
     };
     btnReturnToDataInput->OnClick = [this] { btnReturnToDataInputClick(); };
+    SetCloseButton(btnReturnToDataInput);
 
     FormCreate();
 }

@@ -96,6 +96,7 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
         StringGridEntitlementsSetEditText(c, r, v);
     };
     btnReturnToDataInput->OnClick = [this] { btnReturnToDataInputClick(); };
+    SetCloseButton(btnReturnToDataInput);
 
     FormCreate();
 }

@@ -77,6 +77,7 @@ TfrmEquity::TfrmEquity(Shell& shell)
     StringGridTable->OnExit = [this] { StringGridTableExit(); };
     btnDeleteLine->OnClick = [this] { btnDeleteLineClick(); };
     btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
+    SetCloseButton(btnReturnToMiscInput);
 
     FormCreate();
 }

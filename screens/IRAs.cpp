@@ -110,6 +110,7 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
     btnDeleteRowIRA->OnClick = [this] { btnDeleteRowIRAClick(); };
     btnDeleteRowRoth->OnClick = [this] { btnDeleteRowRothClick(); };
     btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
+    SetCloseButton(btnReturnToMiscInput);
 
     FormCreate();
 }
