@@ -1,223 +1,181 @@
 #include "plan/NumberText.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
-
-#include "plan/Real.h"
 
 namespace korvela {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
 constexpr int kDigits = 15;
 constexpr int kMinFixedExponent = -5;
 constexpr int kMaxFixedExponent = 14;
-constexpr int kMaxScale = kDigits - 1 - kMinFixedExponent;  // 10^19 still fits 64 bits
 
-constexpr std::array<std::uint64_t, 20> kPow10 = [] {
-    std::array<std::uint64_t, 20> t{};
-    std::uint64_t v = 1;
-    for (auto& p : t) {
-        p = v;
-        v *= 10;
-    }
-    return t;
-}();
-
-constexpr std::uint64_t pow10(int n) { return kPow10[static_cast<std::size_t>(n)]; }
-
-// The 15 significant digits of a value significand / 2^(63 - e2), its significand with the
-// leading bit set, and the decimal exponent of the first, correctly rounded with ties to even
-// as the C library rounds in the default mode, worked out exactly in integers. Covers the
-// values shown in fixed notation, which are all a calculation shows; false for the others.
-bool fastDigits(std::uint64_t significand, int e2, std::uint64_t& digits, int& exponent) {
-    const int shift = 63 - e2;  // the value is significand / 2^shift
-    if (shift <= 0 || shift >= 127) return false;
-    // floor(e2 * log10(2)): the decimal exponent or one less.
-    int e10 = (e2 * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int scale = kDigits - 1 - e10;
-        if (e10 < kMinFixedExponent || e10 > kMaxFixedExponent || scale > kMaxScale) return false;
-        const Uint128 product = static_cast<Uint128>(significand) * pow10(scale);
-        std::uint64_t q = static_cast<std::uint64_t>(product >> shift);
-        const Uint128 rest = product & ((static_cast<Uint128>(1) << shift) - 1);
-        const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-        if (q >= pow10(kDigits)) {
-            ++e10;
-        } else if (q < pow10(kDigits - 1)) {
-            --e10;
+// The exact decimal value of a positive finite long double, as a whole number of units of
+// 10^scale in base 10^9 limbs, least significant first. The value is significand × 2^q with a
+// 64-bit significand; 2^q for a negative q is 5^-q / 10^-q, so that multiplying by powers of
+// two or five in whole numbers gives every digit there is.
+class ExactDecimal {
+  public:
+    explicit ExactDecimal(long double magnitude) {
+        int q = 0;
+        const long double fraction = std::frexp(magnitude, &q);  // [0.5, 1)
+        constexpr int kSignificandBits = 64;
+        auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));
+        q -= kSignificandBits;
+        while (significand != 0) {
+            m_limbs[m_count++] = static_cast<std::uint32_t>(significand % kBase);
+            significand /= kBase;
+        }
+        // The largest powers that keep a limb times the factor, plus a carry, inside 64 bits.
+        constexpr int kTwoStep = 29;
+        constexpr int kFiveStep = 13;
+        if (q >= 0) {
+            for (int left = q; left > 0; left -= kTwoStep)
+                multiply(std::uint64_t{1} << std::min(left, kTwoStep));
         } else {
-            digits = q;
-            exponent = e10;
-            return true;
+            m_scale = q;
+            for (int left = -q; left > 0; left -= kFiveStep)
+                multiply(powerOfFive(std::min(left, kFiveStep)));
         }
     }
-    return false;
-}
 
-// Two decimal digits for every number below 100.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> t{};
-    for (int i = 0; i < 100; ++i) {
-        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    // The first `n` decimal digits, zeros past the last one, into `out`; returns the power
+    // of ten of the first.
+    int leadingDigits(char* out, std::size_t n) const {
+        char limb[kLimbDigits] = {};
+        std::size_t written = 0;
+        const auto put = [&](std::size_t i, bool leadingZeros) {
+            const auto end = std::to_chars(limb, limb + kLimbDigits, m_limbs[i]).ptr;
+            const auto length = static_cast<std::size_t>(end - limb);
+            if (leadingZeros)
+                for (std::size_t z = length; z < kLimbDigits && written < n; ++z)
+                    out[written++] = '0';
+            for (std::size_t d = 0; d < length && written < n; ++d) out[written++] = limb[d];
+            return length;
+        };
+        const std::size_t topLength = put(m_count - 1, false);
+        for (std::size_t i = m_count - 1; i-- > 0 && written < n;) put(i, true);
+        while (written < n) out[written++] = '0';
+        return static_cast<int>(topLength + kLimbDigits * (m_count - 1)) - 1 + m_scale;
     }
-    return t;
-}();
 
-void writeTwoDigits(std::uint32_t v, char* out) {
-    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * v)], 2);
-}
+  private:
+    static constexpr std::uint64_t kBase = 1000000000;
+    static constexpr std::size_t kLimbDigits = 9;
+    // A significand times 5^16508, for the smallest value of the long double range, has
+    // fewer than 11,600 digits. Only the limbs counted are ever read.
+    static constexpr std::size_t kMostLimbs = 1300;
 
-// The 15 decimal digits of 10^14 <= q < 10^15, leading one first.
-void writeFifteenDigits(std::uint64_t q, char* out) {
-    constexpr std::uint32_t kLowPart = 100000000;  // the last eight digits
-    const auto high = static_cast<std::uint32_t>(q / kLowPart);
-    const auto low = static_cast<std::uint32_t>(q % kLowPart);
-    out[0] = static_cast<char>('0' + high / 1000000);
-    writeTwoDigits(high / 10000 % 100, out + 1);
-    writeTwoDigits(high / 100 % 100, out + 3);
-    writeTwoDigits(high % 100, out + 5);
-    writeTwoDigits(low / 1000000, out + 7);
-    writeTwoDigits(low / 10000 % 100, out + 9);
-    writeTwoDigits(low / 100 % 100, out + 11);
-    writeTwoDigits(low % 100, out + 13);
-}
+    static std::uint64_t powerOfFive(int n) {
+        std::uint64_t p = 1;
+        while (n-- > 0) p *= 5;
+        return p;
+    }
+    void multiply(std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const std::uint64_t product = m_limbs[i] * factor + carry;
+            m_limbs[i] = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        for (; carry != 0; carry /= kBase)
+            m_limbs[m_count++] = static_cast<std::uint32_t>(carry % kBase);
+    }
 
-// Fixed notation straight from the digits: at most 21 characters and a sign. The copies
-// move whole 16-byte blocks; only the characters counted stay in the text.
-std::string fixedText(bool negative, std::uint64_t digits, int exponent) {
-    char digitBuf[32] = {};
-    writeFifteenDigits(digits, digitBuf);
-    int count = kDigits;
-    while (count > 1 && digitBuf[count - 1] == '0') --count;
-    char text[48];
-    char* t = text;
+    std::array<std::uint32_t, kMostLimbs> m_limbs;
+    std::size_t m_count = 0;
+    int m_scale = 0;
+};
+
+// The longest text: a sign, "0.0000" and 15 digits, or a sign, 15 digits, a point and an
+// exponent of five characters.
+constexpr std::size_t kMostChars = 32;
+
+// The text of `count` significant digits whose first has the power of ten `exponent`.
+void layOut(bool negative, const char* digits, int count, int exponent, std::string& text) {
+    char out[kMostChars];
+    char* t = out;
+    const auto copy = [&t](const char* from, int n) {
+        for (int i = 0; i < n; ++i) *t++ = from[i];
+    };
     if (negative) *t++ = '-';
-    if (exponent < 0) {
-        std::memcpy(t, "0.00000", 8);
-        t += 1 - exponent;
-        std::memcpy(t, digitBuf, 16);
-        t += count;
-    } else {
-        // The digits past the count are zeros: they fill a whole number up to its point.
-        std::memcpy(t, digitBuf, 16);
-        if (count > exponent + 1) {
-            t[exponent + 1] = '.';
-            std::memcpy(t + exponent + 2, digitBuf + exponent + 1, 16);
-            t += count + 1;
-        } else {
-            t += exponent + 1;
+    if (exponent < kMinFixedExponent || exponent > kMaxFixedExponent) {
+        *t++ = digits[0];
+        if (count > 1) {
+            *t++ = '.';
+            copy(digits + 1, count - 1);
         }
+        *t++ = 'E';
+        t = std::to_chars(t, out + kMostChars, exponent).ptr;
+    } else if (exponent < 0) {
+        *t++ = '0';
+        *t++ = '.';
+        for (int i = exponent + 1; i < 0; ++i) *t++ = '0';
+        copy(digits, count);
+    } else if (count <= exponent + 1) {
+        copy(digits, count);
+        for (int i = count; i <= exponent; ++i) *t++ = '0';
+    } else {
+        copy(digits, exponent + 1);
+        *t++ = '.';
+        copy(digits + exponent + 1, count - exponent - 1);
     }
-    return std::string(text, t);
+    text.assign(out, t);
 }
 
 }  // namespace
 
-std::string IntToStr(std::int32_t v) {
-    // Written from the last digit back, two at a time.
-    char text[12];
-    char* t = text + sizeof text;
-    std::uint32_t magnitude =
-        v < 0 ? 0U - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
-    while (magnitude >= 100) {
-        t -= 2;
-        writeTwoDigits(magnitude % 100, t);
-        magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-        t -= 2;
-        writeTwoDigits(magnitude, t);
-    } else {
-        *--t = static_cast<char>('0' + magnitude);
-    }
-    if (v < 0) *--t = '-';
-    return std::string(t, text + sizeof text);
+void IntToStr(std::int32_t v, std::string& text) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text.assign(digits, end);
 }
 
-std::string FloatToStr(Real x) {
-    // The stored double's bits give the digits without a trip through the x87.
-    const double stored = x.stored();
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &stored, sizeof bits);
-    constexpr int kFractionBits = 52;
-    const int biased = static_cast<int>(bits >> kFractionBits) & 0x7ff;
-    std::uint64_t digits = 0;
-    int exponent = 0;
-    if (biased != 0 && biased != 0x7ff) {
-        const std::uint64_t significand = ((bits & ((std::uint64_t{1} << kFractionBits) - 1)) |
-                                           (std::uint64_t{1} << kFractionBits))
-                                          << (63 - kFractionBits);
-        if (fastDigits(significand, biased - 1023, digits, exponent))
-            return fixedText((bits >> 63) != 0, digits, exponent);
+std::string IntToStr(std::int32_t v) {
+    std::string text;
+    IntToStr(v, text);
+    return text;
+}
+
+void FloatToStr(long double x, std::string& text) {
+    // The texts of the values that have no digits.
+    using namespace std::string_view_literals;
+    if (std::isnan(x) || std::isinf(x) || x == 0.0L) {
+        const std::string_view special = std::isnan(x)   ? "NAN"sv
+                                         : std::isinf(x) ? (x < 0 ? "-INF"sv : "INF"sv)
+                                                         : "0"sv;
+        text.assign(special.data(), special.size());
+        return;
     }
-    return FloatToStr(x.value());
+    // One digit more than is shown: it alone decides the rounding. From 5 up, an exact half
+    // included, the fifteenth digit goes up by one, away from zero.
+    char digits[kDigits + 1];
+    int exponent = ExactDecimal(std::fabs(x)).leadingDigits(digits, kDigits + 1);
+    if (digits[kDigits] >= '5') {
+        int i = kDigits;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    int count = kDigits;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    layOut(x < 0, digits, count, exponent, text);
 }
 
 std::string FloatToStr(long double x) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-    if (x == 0.0L) return "0";
-    const bool negative = x < 0;
-    int exponent = 0;
-    std::uint64_t fast = 0;
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
-    // 2^e2 <= |x| < 2^(e2 + 1) for a valid number: the leading bit of its significand is set.
-    if (biased != 0 && (significand >> 63) != 0 &&
-        fastDigits(significand, biased - 16383, fast, exponent))
-        return fixedText(negative, fast, exponent);
-
-    // 15 significant digits, correctly rounded, as d.dddddddddddddde±x.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(x));
-    const std::string s(buf);
-    const auto ePos = s.find('e');
-    exponent = std::atoi(s.c_str() + ePos + 1);
-    std::string digits(1, s[0]);
-    digits.append(s, 2, ePos - 2);  // 15 digits
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    // Built by appending only: GCC 12 warns falsely about overlapping copies in the
-    // concatenations of temporaries that this would otherwise take.
-    const auto count = static_cast<int>(digits.size());
-    std::string out;
-    if (negative) out.push_back('-');
-    if (exponent >= kMinFixedExponent && exponent <= kMaxFixedExponent) {
-        if (exponent < 0) {
-            out.append("0.");
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits);
-        } else if (count <= exponent + 1) {
-            out.append(digits);
-            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
-        } else {
-            out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
-            out.push_back('.');
-            out.append(digits, static_cast<std::size_t>(exponent + 1));
-        }
-    } else {
-        out.push_back(digits[0]);
-        if (count > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
-        }
-        out.push_back('E');
-        out.append(std::to_string(exponent));
-    }
-    return out;
+    std::string text;
+    FloatToStr(x, text);
+    return text;
 }
 
 std::int32_t CellToInteger(std::string_view text) {

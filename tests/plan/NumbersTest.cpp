@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
 #include "plan/Real.h"
+#include "tests/support/TempFolder.h"
 
 using namespace korvela;
+using korvela::testing::TempFolder;
 
 namespace {
 
@@ -113,7 +119,69 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{999999999999999.9L, "1E15"}, FormatCase{123456.125L, "123456.125"},
                       FormatCase{1.0L / 3.0L, "0.333333333333333"}, FormatCase{-1234.5L, "-1234.5"},
                       FormatCase{100.0L, "100"}, FormatCase{-2.5e-9L, "-2.5E-9"},
-                      FormatCase{1.23e21L, "1.23E21"}));
+                      FormatCase{1.23e21L, "1.23E21"},
+                      // exactly half way between two texts of 15 digits: away from zero
+                      FormatCase{2296694382.390625L, "2296694382.39063"},
+                      FormatCase{-2274829414.078125L, "-2274829414.07813"},
+                      FormatCase{123456789012344.5L, "123456789012345"},
+                      FormatCase{-123456789012344.5L, "-123456789012345"},
+                      FormatCase{0.0000152587890625L, "0.0000152587890625"},
+                      FormatCase{1.52587890625e-5L * 0.0625L, "9.5367431640625E-7"},
+                      FormatCase{5.9604644775390625e-8L, "5.96046447753906E-8"},
+                      FormatCase{0x1p-25L * 3, "8.94069671630859E-8"},
+                      FormatCase{123456789012344500000.0L, "1.23456789012345E20"},
+                      FormatCase{-123456789012344500000.0L, "-1.23456789012345E20"},
+                      FormatCase{999999999999999.5L, "1E15"}));
+
+// Stored reals show the same digits as the extended values they hold, ties included.
+TEST(GeneralFormat, StoredRealsRoundTiesAwayFromZeroToo) {
+    for (const auto& [in, text] :
+         {std::pair{2296694382.390625L, "2296694382.39063"},
+          std::pair{-2274829414.078125L, "-2274829414.07813"}, std::pair{0.140625L, "0.140625"}}) {
+        const Real stored = in;
+        ASSERT_EQ(stored.value(), in) << text;
+        EXPECT_EQ(FloatToStr(stored), text);
+    }
+}
+
+// A locale whose decimal point is more than one byte: Pashto (Afghanistan) writes the Arabic
+// decimal separator, two bytes in UTF-8. Made from the system's locale sources when the
+// machine does not have it compiled, so that the test runs everywhere the C library can.
+class MultiByteDecimalPoint : public ::testing::Test {
+  protected:
+    static constexpr const char* kLocale = "ps_AF.UTF-8";
+
+    void SetUp() override {
+        if (!std::setlocale(LC_ALL, kLocale)) {
+            const std::string made = (m_folder / kLocale).string();
+            const std::string command = "localedef -i ps_AF -f UTF-8 " + made + " >/dev/null 2>&1";
+            [[maybe_unused]] const int status = std::system(command.c_str());
+            ::setenv("LOCPATH", m_folder.path().c_str(), 1);
+            if (!std::setlocale(LC_ALL, kLocale))
+                GTEST_SKIP() << kLocale << " is not installed and localedef could not make it";
+        }
+        ASSERT_GT(std::string(std::localeconv()->decimal_point).size(), 1u);
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        ::unsetenv("LOCPATH");
+    }
+
+  private:
+    TempFolder m_folder;
+};
+
+TEST_F(MultiByteDecimalPoint, NumbersShowAPointAndTheirLastDigit) {
+    for (const auto& [in, text] :
+         {std::pair{1.31310131620127e-6L, "1.31310131620127E-6"}, std::pair{-2.5e-9L, "-2.5E-9"},
+          std::pair{1.23e21L, "1.23E21"}, std::pair{39.6L, "39.6"},
+          std::pair{2296694382.390625L, "2296694382.39063"}, std::pair{0.125L, "0.125"}}) {
+        EXPECT_EQ(FloatToStr(in), text);
+    }
+    EXPECT_EQ(FloatToStr(Real(1.31310131620127e-6L)), "1.31310131620127E-6");
+    EXPECT_EQ(FloatToStr(Real(39.6L)), "39.5999999999767");
+    EXPECT_EQ(IntToStr(-1234567), "-1234567");
+}
 
 TEST(IntegerText, HasNoSeparators) {
     EXPECT_EQ(IntToStr(0), "0");

@@ -71,7 +71,8 @@ P85 = X(F(85, 100))
 
 
 def general(q):
-    """General format: 15 significant digits, trailing zeros dropped."""
+    """General format: 15 significant digits, an exact half away from zero, trailing zeros
+    dropped."""
     q = F(q)
     if q == 0:
         return "0"
@@ -84,8 +85,7 @@ def general(q):
         e -= 1
     scaled = a / F(10) ** (e - 14)
     n = scaled.numerator // scaled.denominator
-    rem = scaled - n
-    if rem > F(1, 2) or (rem == F(1, 2) and n % 2 == 1):
+    if scaled - n >= F(1, 2):
         n += 1
     if n >= 10 ** 15:
         n //= 10
