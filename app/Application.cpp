@@ -25,6 +25,11 @@ namespace korvela {
 namespace {
 const char* const kSaveQuestion = "Do you want to save your data?";
 const char* const kExitQuestion = "Exit now?";
+const char* const kRestoreQuestion =
+    "Korvela did not end properly the last time this plan was open, and what was typed "
+    "since it was last saved was kept.\n\nDo you want to restore the plan that was not "
+    "saved?\n\nYes restores it (UserData.dta itself changes only when you save); No deletes "
+    "it.";
 const char* const kPlanOpenElsewhere =
     "This plan (%1) is already open in another Korvela window.\n\nUse that window, or "
     "close it and start Korvela again.";
@@ -43,6 +48,7 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
     : m_boxes(boxes),
       m_dataFile(std::move(dataFile)),
       m_lock(std::move(lock)),
+      m_recovery(m_dataFile),
       m_helpFolder(std::move(helpFolder)),
       m_calculation(m_plan) {
     // The plan holds its initial values and the tax rules their constants; now the program
@@ -51,6 +57,8 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
     QApplication::setWindowIcon(programIcon());
     m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
+    m_recovery.PlanFileHolds(userDataFileBytes(m_plan));
+    OfferRecovery();
     m_equity = std::make_unique<TfrmEquity>(*this);
     m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);
     m_dataInput = std::make_unique<TfrmDataInput>(*this);
@@ -58,6 +66,7 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
     m_earnings = std::make_unique<TfrmEarnings>(*this);
     m_debt = std::make_unique<TfrmDebt>(*this);
     m_entitlements = std::make_unique<TfrmEntitlements>(*this);
+    m_watch = std::make_unique<EditWatch>([this] { KeepRecoveryCopy(); });
 }
 
 Application::~Application() = default;
@@ -98,22 +107,58 @@ platform::Form& Application::frmEntitlements() { return *m_entitlements; }
 void Application::ExitProgram() {
     using platform::MsgAnswer;
     using platform::MsgKind;
-    if (m_boxes.Show(MsgKind::Confirmation, kSaveQuestion) == MsgAnswer::Yes) {
-        // A failed save ends the command: the user has seen the error and stays.
-        if (!SaveUserData()) return;
-    }
-    if (m_boxes.Show(MsgKind::Confirmation, kExitQuestion) == MsgAnswer::Yes) Terminate();
+    const bool save = m_boxes.Show(MsgKind::Confirmation, kSaveQuestion) == MsgAnswer::Yes;
+    // A failed save ends the command: the user has seen the error and stays.
+    if (save && !SaveUserData()) return;
+    if (m_boxes.Show(MsgKind::Confirmation, kExitQuestion) != MsgAnswer::Yes) return;
+    Terminate();
+    // Leaving without saving discards what was not saved: the user chose so.
+    if (!save) m_recovery.Remove();
 }
 
 bool Application::SaveUserData() {
     platform::CommitOpenEdits();
+    std::string bytes = userDataFileBytes(m_plan);
     try {
-        platform::writeFileAtomically(m_dataFile, userDataFileBytes(m_plan));
-        return true;
+        platform::writeFileAtomically(m_dataFile, bytes);
     } catch (const std::exception& e) {
+        // What was typed is not in the plan file, so it must at least be in the copy.
+        KeepRecoveryCopy();
         m_boxes.ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
+    m_recovery.PlanFileHolds(std::move(bytes));
+    m_recovery.Remove();
+    return true;
+}
+
+void Application::KeepRecoveryCopy() {
+    if (!m_terminated) m_recovery.Update(m_plan);
+}
+
+void Application::OfferRecovery() {
+    Plan restored = m_plan;
+    if (!m_recovery.ReadLeftBehind(restored)) return;
+    if (m_boxes.Show(platform::MsgKind::Confirmation, kRestoreQuestion) ==
+        platform::MsgAnswer::Yes) {
+        // Only the plan in memory: the plan file changes when the user saves.
+        m_plan = restored;
+        m_recovery.Restored(m_plan);
+    } else {
+        m_recovery.Remove();
+    }
+}
+
+void Application::CommitSessionData(const std::function<bool()>& mayAsk) {
+    platform::CommitOpenEdits();
+    if (!m_recovery.Unsaved(m_plan)) return;
+    // Written before anything is asked: the session may end before the answer comes.
+    m_recovery.Update(m_plan);
+    if (!mayAsk()) return;
+    if (m_boxes.Show(platform::MsgKind::Confirmation, kSaveQuestion) == platform::MsgAnswer::Yes)
+        SaveUserData();
+    else
+        m_recovery.Remove();
 }
 
 // The shared command behind every File > Print: the program prints the screen it was chosen

@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "app/EditWatch.h"
 #include "app/PlanLock.h"
+#include "app/RecoveryCopy.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
 #include "platform/Dialogs.h"
@@ -73,15 +76,27 @@ class Application final : public Shell {
     // True once the exit flow ended the program.
     bool Terminated() const { return m_terminated; }
 
+    // The desktop session is ending. With something unsaved, the recovery copy is written
+    // first; then, if `mayAsk()` (the session manager lets the program ask), the exit flow's
+    // save question is asked: Yes saves, No discards the copy. Otherwise the copy is kept for
+    // the next start.
+    void CommitSessionData(const std::function<bool()>& mayAsk);
+    // Brings the recovery copy up to date with the plan; runs a few seconds after the user's
+    // last key or click and whenever a screen is left.
+    void KeepRecoveryCopy();
+
     // The print and file dialogs; tests put scripted ones here.
     void SetDialogs(platform::Dialogs& dialogs) { m_dialogs = &dialogs; }
 
   private:
     void Terminate();
+    // At start-up: a recovery copy that an earlier run left behind is offered for restoring.
+    void OfferRecovery();
 
     platform::MessageBoxes& m_boxes;
     std::filesystem::path m_dataFile;
     std::unique_ptr<PlanLock> m_lock;
+    RecoveryCopy m_recovery;
     QString m_helpFolder;
     Plan m_plan;
     Calculation m_calculation;
@@ -97,6 +112,8 @@ class Application final : public Shell {
     std::unique_ptr<TfrmDebt> m_debt;
     std::unique_ptr<TfrmEntitlements> m_entitlements;
     std::unique_ptr<platform::HelpWindow> m_help;
+    // Last, so that it stops watching before any screen is torn down.
+    std::unique_ptr<EditWatch> m_watch;
 };
 
 }  // namespace korvela

@@ -29,5 +29,12 @@ int main(int argc, char** argv) {
         boxes, korvela::UserDataFileName,
         korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
     if (!app) return korvela::ExitFailure;
+    // The end of the desktop session: the program may ask its save question only when the
+    // session manager grants it; either way what was typed is kept in the recovery copy.
+    QObject::connect(&qt, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
+        bool interacting = false;
+        app->CommitSessionData([&] { return interacting = manager.allowsInteraction(); });
+        if (interacting) manager.release();
+    });
     return QApplication::exec();
 }

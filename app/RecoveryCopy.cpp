@@ -1,0 +1,69 @@
+#include "app/RecoveryCopy.h"
+
+#include <system_error>
+
+#include "plan/UserDataFile.h"
+#include "platform/AtomicFile.h"
+
+namespace korvela {
+
+namespace {
+// A copy is only a help: when it cannot be read, that is no news for the user.
+class SilentSink final : public LoadWarningSink {
+  public:
+    void loadWarning(const std::string&) override { failed = true; }
+    bool failed = false;
+};
+}  // namespace
+
+RecoveryCopy::RecoveryCopy(const std::filesystem::path& dataFile) : m_file(FileFor(dataFile)) {}
+
+std::filesystem::path RecoveryCopy::FileFor(const std::filesystem::path& dataFile) {
+    std::filesystem::path copy = dataFile;
+    copy += ".recovery";
+    return copy;
+}
+
+bool RecoveryCopy::Unsaved(const Plan& plan) const { return userDataFileBytes(plan) != m_saved; }
+
+void RecoveryCopy::Update(const Plan& plan) {
+    std::string bytes = userDataFileBytes(plan);
+    if (bytes == m_saved) {
+        if (m_written) Remove();
+        return;
+    }
+    if (m_written == bytes) return;
+    try {
+        platform::writeFileAtomically(m_file, bytes);
+        m_written = std::move(bytes);
+    } catch (const SaveError&) {
+        // Where the plan file's folder cannot be written, its saves fail as well and show the
+        // error box; the copy says nothing of its own.
+        m_written.reset();
+    }
+}
+
+void RecoveryCopy::Remove() {
+    std::error_code ec;
+    std::filesystem::remove(m_file, ec);
+    m_written.reset();
+}
+
+bool RecoveryCopy::ReadLeftBehind(Plan& plan) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(m_file, ec)) return false;
+    SilentSink sink;
+    Plan copy = plan;
+    LoadUserData(copy, sink, m_file);
+    if (sink.failed) return false;
+    if (userDataFileBytes(copy) == m_saved) {
+        Remove();
+        return false;
+    }
+    plan = copy;
+    return true;
+}
+
+void RecoveryCopy::Restored(const Plan& plan) { m_written = userDataFileBytes(plan); }
+
+}  // namespace korvela

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/EditWatch.h"
+#include "app/RecoveryCopy.h"
+#include "plan/UserDataFile.h"
+#include "screens/DataInput.h"
+#include "tests/gui/AppFixture.h"
+#include "tests/support/FailingDisk.h"
+#include "tests/support/TempFolder.h"
+
+using namespace korvela;
+using namespace korvela::test;
+using platform::MsgAnswer;
+using platform::MsgKind;
+
+namespace {
+
+const QString kSaveQuestion = "Do you want to save your data?";
+const QString kExitQuestion = "Exit now?";
+
+class RecoveryTest : public AppTest {
+  protected:
+    std::filesystem::path copyFile() const { return RecoveryCopy::FileFor(dataFile()); }
+    bool copyExists() const { return std::filesystem::exists(copyFile()); }
+    // The budget that the recovery copy holds, read as the program reads a plan file.
+    std::int32_t copyBudget() const {
+        Plan copy;
+        struct : LoadWarningSink {
+            void loadWarning(const std::string&) override { ADD_FAILURE() << "copy unreadable"; }
+        } sink;
+        LoadUserData(copy, sink, copyFile());
+        return copy.Budget;
+    }
+    // Changes the budget on the data input screen and leaves the screen for the title.
+    void TypeBudgetAndLeave(const QString& budget) {
+        ClickOn(app->titlepage().btnEnterData);
+        ASSERT_TRUE(Activate(app->frmDataInput()));
+        TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, budget);
+        ASSERT_TRUE(CommitWithReturn(*app->dataInput().StringGridBudget));
+        ClickOn(app->dataInput().btnReturnToTiltleScreen);
+        ASSERT_TRUE(Activate(app->frmTitlepage()));
+    }
+    // A copy left behind by an earlier run that was killed with a budget of 41000 typed.
+    void LeaveCopyBehind() {
+        Plan typed;
+        struct : LoadWarningSink {
+            void loadWarning(const std::string&) override {}
+        } quiet;
+        LoadUserData(typed, quiet, std::filesystem::path(KORVELA_FIXTURES) / "sample.dta");
+        typed.Budget = 41000;
+        korvela::testing::writeBytes(copyFile(), userDataFileBytes(typed));
+    }
+};
+
+TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
+    Start("sample.dta");
+    const std::string before = fileText();
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, "41000");
+    EXPECT_FALSE(copyExists()) << "not at every key";
+    ASSERT_TRUE(WaitFor([this] { return copyExists(); }, 3 * EditWatch::Delay.count()));
+    EXPECT_EQ(copyBudget(), 41000);
+    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(app->dataInput().StringGridBudget->Editor()) << "the cell stays open for typing";
+}
+
+TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
+    Start("sample.dta");
+    TypeBudgetAndLeave("41000");
+    ASSERT_TRUE(copyExists());
+    EXPECT_EQ(copyBudget(), 41000);
+
+    app->titlepage().mnuSave->trigger();
+    EXPECT_FALSE(copyExists());
+    EXPECT_NE(fileText().find("\r\n41000\r\n"), std::string::npos);
+}
+
+TEST_F(RecoveryTest, NoCopyWhileThePlanIsWhatTheFileHolds) {
+    Start("sample.dta");
+    TypeBudgetAndLeave("48000");  // what the file holds already
+    EXPECT_FALSE(copyExists());
+    TypeBudgetAndLeave("41000");
+    EXPECT_TRUE(copyExists());
+    TypeBudgetAndLeave("48000");  // typed back: nothing left to recover
+    EXPECT_FALSE(copyExists());
+}
+
+struct LeaveCase {
+    const char* name;
+    std::deque<MsgAnswer> answers;
+    bool copyKept;
+};
+
+class LeavingWithoutSaving : public RecoveryTest,
+                             public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingWithoutSaving, RemovesTheCopyOnlyWhenTheProgramEnds) {
+    Start("sample.dta");
+    TypeBudgetAndLeave("41000");
+    boxes.answers = GetParam().answers;
+    ClickOn(app->titlepage().btnExit);
+    EXPECT_EQ(copyExists(), GetParam().copyKept);
+    EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeavingWithoutSaving,
+    ::testing::Values(LeaveCase{"NoThenYes", {MsgAnswer::No, MsgAnswer::Yes}, false},
+                      LeaveCase{"NoThenNo", {MsgAnswer::No, MsgAnswer::No}, true},
+                      LeaveCase{"ClosedThenYes", {MsgAnswer::None, MsgAnswer::Yes}, false},
+                      LeaveCase{"YesThenNo", {MsgAnswer::Yes, MsgAnswer::No}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
+    Start("sample.dta");
+    TypeBudgetAndLeave("41000");
+    app->plan().Budget = 42000;
+    {
+        const korvela::testing::FailingDisk disk(dataFile().parent_path(),
+                                                 korvela::testing::InjectedWriteFailure{0, ENOSPC});
+        app->titlepage().mnuSave->trigger();
+    }
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    ASSERT_TRUE(copyExists());
+    EXPECT_EQ(copyBudget(), 41000) << "the disk is full: the earlier copy stays as it was";
+    app->KeepRecoveryCopy();
+    EXPECT_EQ(copyBudget(), 42000) << "and is brought up to date once the disk has room";
+}
+
+TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
+    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    LeaveCopyBehind();
+    const std::string before = fileText();
+    boxes.answers = {MsgAnswer::Yes};
+    Start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Confirmation);
+    EXPECT_TRUE(boxes.shown[0].text.contains("restore the plan that was not saved"));
+    EXPECT_EQ(app->plan().Budget, 41000);
+    EXPECT_EQ(fileText(), before) << "the plan file changes only when the user saves";
+    EXPECT_TRUE(copyExists()) << "still unsaved";
+
+    app->titlepage().mnuSave->trigger();
+    EXPECT_FALSE(copyExists());
+}
+
+TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
+    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    LeaveCopyBehind();
+    boxes.answers = {MsgAnswer::No};
+    Start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(app->plan().Budget, 48000);
+    EXPECT_FALSE(copyExists());
+}
+
+TEST_F(RecoveryTest, CopyOfANewPlanIsOfferedAfterTheMissingFilesWarning) {
+    LeaveCopyBehind();
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
+    Start();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_EQ(boxes.shown[1].kind, MsgKind::Confirmation);
+    EXPECT_EQ(app->plan().Budget, 41000);
+    EXPECT_FALSE(fileExists());
+}
+
+TEST_F(RecoveryTest, CopyThatHoldsNothingUnsavedIsRemovedWithoutAQuestion) {
+    Start("sample.dta");
+    app.reset();
+    std::filesystem::copy_file(dataFile(), copyFile());
+    Start();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(copyExists());
+}
+
+struct SessionCase {
+    const char* name;
+    bool mayAsk;
+    std::deque<MsgAnswer> answers;
+    bool asked;
+    bool saved;
+    bool copyKept;
+};
+
+class SessionEnd : public RecoveryTest, public ::testing::WithParamInterface<SessionCase> {};
+
+TEST_P(SessionEnd, AsksTheSaveQuestionWhereAllowedAndOtherwiseKeepsTheCopy) {
+    const SessionCase& c = GetParam();
+    Start("sample.dta");
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    // Typed a moment ago: the few seconds have not passed, no copy yet.
+    TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, "41000");
+    ASSERT_FALSE(copyExists());
+    boxes.answers = c.answers;
+    app->CommitSessionData([&] { return c.mayAsk; });
+    EXPECT_EQ(boxes.texts(),
+              c.asked ? std::vector<QString>{kSaveQuestion} : std::vector<QString>{});
+    EXPECT_EQ(fileText().find("\r\n41000\r\n") != std::string::npos, c.saved);
+    EXPECT_EQ(copyExists(), c.copyKept);
+    if (c.copyKept) {
+        EXPECT_EQ(copyBudget(), 41000);
+    }
+    EXPECT_FALSE(app->Terminated()) << "the session manager ends the program, not this";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionEnd,
+    ::testing::Values(SessionCase{"NoQuestionAllowed", false, {}, false, false, true},
+                      SessionCase{"Yes", true, {MsgAnswer::Yes}, true, true, false},
+                      SessionCase{"No", true, {MsgAnswer::No}, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryTest, SessionEndWithNothingUnsavedAsksNothing) {
+    Start("sample.dta");
+    bool asked = false;
+    app->CommitSessionData([&] { return asked = true; });
+    EXPECT_FALSE(asked) << "no need to hold up the session";
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(copyExists());
+}
+
+}  // namespace
