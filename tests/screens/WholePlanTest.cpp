@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
@@ -143,6 +144,45 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
     ClickOn(app->titlepage().btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     EXPECT_EQ(ShowResults(), results);
+}
+
+// Names are kept in the plan file as one byte a character: a character that the file cannot
+// hold is refused while typing and pasting, and never stored as "?".
+TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
+    Start();
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ClickOn(app->dataInput().btnStocks);
+    ASSERT_TRUE(Activate(app->frmEquity()));
+    platform::StringGrid& grid = *app->equity().StringGridTable;
+    TypeIntoCell(grid, 0, 0, QString::fromUtf8("Caf\u00e9 \u20acuro"));
+    ASSERT_TRUE(CommitWithReturn(grid));
+    QApplication::clipboard()->setText(QString::fromUtf8("\u20ac M\u00fcller \u0141"));
+    ClearCell(grid, 0, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(CommitWithReturn(grid));
+    EXPECT_EQ(grid.Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));
+    EXPECT_EQ(app->plan().Stocks[1].Name, "Caf\xe9 uro");
+    EXPECT_EQ(app->plan().Stocks[2].Name, " M\xfcller ");
+    ClickOn(app->equity().btnReturnToMiscInput);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    app->dataInput().hlpSave->trigger();
+    const std::string file = fileText();
+    EXPECT_NE(file.find("\r\nCaf\xe9 uro\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\n M\xfcller \r\n"), std::string::npos);
+    EXPECT_EQ(file.find('?'), std::string::npos);
+
+    app.reset();
+    ProcessEvents();
+    app = std::make_unique<Application>(boxes, dataFile(), helpFolder);
+    app->Start();
+    ASSERT_TRUE(Activate(app->frmTitlepage()));
+    ClickOn(app->titlepage().btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ClickOn(app->dataInput().btnStocks);
+    ASSERT_TRUE(Activate(app->frmEquity()));
+    EXPECT_EQ(app->equity().StringGridTable->Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));
+    EXPECT_EQ(app->equity().StringGridTable->Cell(0, 1), QString::fromUtf8(" M\u00fcller "));
 }
 
 }  // namespace
