@@ -61,10 +61,10 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     titleFont.setPixelSize(kTitlePixels);
     lblTitle->setFont(titleFont);
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(lblTitle, Qt::black);
 
+    // The title and the tax year keep the palette's text colour: black in a light theme,
+    // and still readable in a dark one.
     lblTaxYear = MakeLabel(this, QString(), kTaxYear.x(), kTaxYear.y());
-    SetTextColor(lblTaxYear, Qt::black);
 
     memoDescription = new QPlainTextEdit(Client());
     memoDescription->setGeometry(kDescription);

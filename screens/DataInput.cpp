@@ -1,6 +1,7 @@
 #include "screens/DataInput.h"
 
 #include <QMenuBar>
+#include <algorithm>
 
 #include "plan/NumberText.h"
 
@@ -108,6 +109,11 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     RadioButtonS->setGeometry(kRadioButtonS);
     RadioButtonMarried = new QRadioButton(QStringLiteral("Married"), GrpBoxMarital);
     RadioButtonMarried->setGeometry(kRadioButtonMarried);
+    // The desktop's style draws the frame line below the group box's caption rather than
+    // through it; the buttons move down together until "Single" sits clear of the line.
+    const int below = std::max(0, GrpBoxMarital->contentsRect().top() - kRadioButtonS.top());
+    RadioButtonS->move(kRadioButtonS.topLeft() + QPoint(0, below));
+    RadioButtonMarried->move(kRadioButtonMarried.topLeft() + QPoint(0, below));
     // Selecting a button, by the user or by the program, runs its click handler.
     connect(RadioButtonS, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButtonSClick();

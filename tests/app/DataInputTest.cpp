@@ -129,6 +129,15 @@ TEST_F(DataInputTest, TabOrderRunsFromShowResultsThroughTheResourceButtonsToTheC
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(DataInputTest, TheRadioButtonsSitInsideTheirGroupBoxClearOfItsFrame) {
+    TfrmDataInput& s = Open();
+    const QRect inside = s.GrpBoxMarital->contentsRect();
+    for (const QRadioButton* button : {s.RadioButtonS, s.RadioButtonMarried}) {
+        EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
+    }
+    EXPECT_EQ(s.RadioButtonMarried->y() - s.RadioButtonS->y(), 24) << "their spacing stays";
+}
+
 TEST_F(DataInputTest, MenuCommandsReachTheSharedCommands) {
     TfrmDataInput& s = Open("sample.dta");
     s.hlpPrint->trigger();
