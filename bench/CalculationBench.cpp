@@ -11,8 +11,8 @@ void BM_CalculateFullPlan(benchmark::State& state) {
     korvela::bench::fillFullPlan(plan);
     korvela::Calculation calculation(plan);
     for (auto _ : state) {
-        korvela::ResultTexts texts = calculation.Calculate();
-        benchmark::DoNotOptimize(texts);
+        const korvela::ResultTexts& texts = calculation.Calculate();
+        benchmark::DoNotOptimize(&texts);
     }
 }
 BENCHMARK(BM_CalculateFullPlan);

@@ -26,9 +26,9 @@ Calculation::Calculation(Plan& plan)
 
 Calculation::~Calculation() = default;
 
-ResultTexts Calculation::Calculate() {
+const ResultTexts& Calculation::Calculate() {
     Plan& p = m_plan;
-    ResultTexts out;
+    ResultTexts& out = m_texts;
     const FederalTax::MaritalStatusHold maritalStatus(m_federalTax);
 
     m_iras.IRAsTotalCalculate();
@@ -61,11 +61,11 @@ ResultTexts Calculation::Calculate() {
     m_debt.Calculate();
     m_equity.Calculate();
 
-    out.editBudget = IntToStr(p.Budget);
-    out.editContinuedEarnings = IntToStr(p.AnnualEarnings);
-    out.editEntitlements = FloatToStr(AnnualEntitlements);
-    out.editIntAndDiv = FloatToStr(p.BondInterest + p.StockCashDividends);
-    out.editIRA = FloatToStr(p.MinIRAWithdrawal);
+    IntToStr(p.Budget, out.editBudget);
+    IntToStr(p.AnnualEarnings, out.editContinuedEarnings);
+    FloatToStr(AnnualEntitlements, out.editEntitlements);
+    FloatToStr(p.BondInterest + p.StockCashDividends, out.editIntAndDiv);
+    FloatToStr(p.MinIRAWithdrawal, out.editIRA);
 
     // The federal tax on the year's income without any withdrawal.
     p.WithdrawalNeeded = 0.0L;
@@ -83,7 +83,7 @@ ResultTexts Calculation::Calculate() {
     TaxOnIncome =
         i32::add(i32::add(p.FederalTax, Round(p.StockCapGains * p.CapGainsRate * kPercent)),
                  Round(StateTaxOnIncome));
-    out.editTaxOnIncome = IntToStr(TaxOnIncome);
+    IntToStr(TaxOnIncome, out.editTaxOnIncome);
 
     // First estimate, then the federal tax with it taxed as ordinary income.
     p.WithdrawalNeeded = p.PreTaxWithdrawal + TaxOnIncome + StateTaxOnIncome;
@@ -94,37 +94,40 @@ ResultTexts Calculation::Calculate() {
     if (TaxOnWithdrawals < 0) TaxOnWithdrawals = 0.0L;
 
     p.WithdrawalNeeded = p.WithdrawalNeeded + TaxOnWithdrawals;
-    out.editWithDrawalNeeded = FloatToStr(p.WithdrawalNeeded);
-    out.editTaxOnWithdrawals = FloatToStr(TaxOnWithdrawals + Round(StateTaxOnIncome));
+    FloatToStr(p.WithdrawalNeeded, out.editWithDrawalNeeded);
+    FloatToStr(TaxOnWithdrawals + Round(StateTaxOnIncome), out.editTaxOnWithdrawals);
 
     // The Retention Values that are ranked, with the final withdrawal in the taxable income.
     m_iras.Calculate();
     m_debt.Calculate();
     m_equity.Calculate();
 
-    out.editTaxRate = FloatToStr(p.IncrementalRate);
-    out.editStateTaxRate = IntToStr(p.StateTaxRate);
+    FloatToStr(p.IncrementalRate, out.editTaxRate);
+    IntToStr(p.StateTaxRate, out.editStateTaxRate);
 
     m_ranking.LoadArrays();
     for (int k = 0; k < RiskCategories; ++k)
         m_ranking.SortCategory(k, 1, m_ranking.CategoryCount[k]);
 
-    out.editTotalZero = IntToStr(m_ranking.CategoryTotal[0]);
-    out.editTotalLow = IntToStr(m_ranking.CategoryTotal[1]);
-    out.editTotalMedium = IntToStr(m_ranking.CategoryTotal[2]);
-    out.editTotalHigh = IntToStr(m_ranking.CategoryTotal[3]);
-    out.editTotalInvestments = IntToStr(p.InvestmentTotal);
-    out.editPerCent0 = FloatToStr(m_ranking.CategoryPercent[0]);
-    out.editPerCent1 = FloatToStr(m_ranking.CategoryPercent[1]);
-    out.editPerCent2 = FloatToStr(m_ranking.CategoryPercent[2]);
-    out.editPerCent3 = FloatToStr(m_ranking.CategoryPercent[3]);
+    IntToStr(m_ranking.CategoryTotal[0], out.editTotalZero);
+    IntToStr(m_ranking.CategoryTotal[1], out.editTotalLow);
+    IntToStr(m_ranking.CategoryTotal[2], out.editTotalMedium);
+    IntToStr(m_ranking.CategoryTotal[3], out.editTotalHigh);
+    IntToStr(p.InvestmentTotal, out.editTotalInvestments);
+    FloatToStr(m_ranking.CategoryPercent[0], out.editPerCent0);
+    FloatToStr(m_ranking.CategoryPercent[1], out.editPerCent1);
+    FloatToStr(m_ranking.CategoryPercent[2], out.editPerCent2);
+    FloatToStr(m_ranking.CategoryPercent[3], out.editPerCent3);
     for (int k = 0; k < RiskCategories; ++k) {
         auto& rows = out.categories[static_cast<std::size_t>(k)];
-        rows.reserve(static_cast<std::size_t>(m_ranking.CategoryCount[k]));
+        rows.resize(static_cast<std::size_t>(m_ranking.CategoryCount[k]));
         for (int i = 1; i <= m_ranking.CategoryCount[k]; ++i) {
             const TRankedHolding& e = m_ranking.CategoryHoldings[k][static_cast<std::size_t>(i)];
+            RankedRowText& row = rows[static_cast<std::size_t>(i - 1)];
+            row.name = e.Name;
             // A 32-bit whole number shows the same in general format as in integer text.
-            rows.push_back({e.Name, IntToStr(e.Value), FloatToStr(e.RetentionValue)});
+            IntToStr(e.Value, row.value);
+            FloatToStr(e.RetentionValue, row.rv);
         }
     }
     return out;

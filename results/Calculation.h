@@ -25,8 +25,10 @@ class Calculation {
     Calculation(const Calculation&) = delete;
     Calculation& operator=(const Calculation&) = delete;
 
-    // One run, as opening the Results screen does.
-    ResultTexts Calculate();
+    // One run, as opening the Results screen does. The texts are kept until the next run,
+    // which writes them over in their own storage: a run that shows as many numbers as the
+    // last one allocates nothing.
+    const ResultTexts& Calculate();
 
     // The routines and their working values, as the last run left them.
     const FederalTax& federalTax() const { return m_federalTax; }
@@ -47,6 +49,7 @@ class Calculation {
     DebtRules m_debt;
     EquityRules m_equity;
     CategoryRanking m_ranking;
+    ResultTexts m_texts;
 };
 
 }  // namespace korvela

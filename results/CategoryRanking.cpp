@@ -31,14 +31,18 @@ void CategoryRanking::append(int k, std::string_view mark, const std::string& na
 }
 
 void CategoryRanking::LoadArrays() {
-    CategoryCount.fill(0);
-    for (auto& table : CategoryHoldings) {
-        for (TRankedHolding& e : table) {
+    // Every entry is emptied; past the ones the last load filled they are empty already, as
+    // only the loads and sorts here write them, and a sort stays inside what was loaded.
+    for (int k = 0; k < RiskCategories; ++k) {
+        auto& table = CategoryHoldings[static_cast<std::size_t>(k)];
+        for (int i = 1; i <= m_filled[static_cast<std::size_t>(k)]; ++i) {
+            TRankedHolding& e = table[static_cast<std::size_t>(i)];
             e.Name.clear();
             e.Value = 0;
             e.RetentionValue = Real{};
         }
     }
+    CategoryCount.fill(0);
     const Plan& p = m_plan;
     for (int k = 0; k < RiskCategories; ++k) {
         CategoryTotal[k] = 0;
@@ -52,6 +56,7 @@ void CategoryRanking::LoadArrays() {
         appendNamedRows(p.RegularIRAs, "I:");
         appendNamedRows(p.RothIRAs, "R:");
     }
+    m_filled = CategoryCount;
     // Without a positive investment total there is nothing to take a share of.
     for (int k = 0; k < RiskCategories; ++k) {
         CategoryPercent[k] = Real{};

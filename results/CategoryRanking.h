@@ -51,6 +51,8 @@ class CategoryRanking {
 
     const Plan& m_plan;
     std::array<SortKey, MaxCategoryEntries + 1> m_keys{};
+    // How many entries of each table the last load filled; the ones past them are empty.
+    std::array<std::int32_t, RiskCategories> m_filled{};
 };
 
 }  // namespace korvela

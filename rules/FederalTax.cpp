@@ -100,6 +100,10 @@ void FederalTax::TaxableIncomeCalculate() {
 
 void FederalTax::IncrementalRateCalculate() {
     TaxableIncomeCalculate();
+    selectIncrementalRate();
+}
+
+void FederalTax::selectIncrementalRate() {
     Plan& p = m_plan;
     const auto select = [&](const std::array<std::int32_t, 5>& top,
                             const std::array<Real, 6>& rate) {
@@ -128,7 +132,9 @@ void FederalTax::TaxBracketsSelect() {
 void FederalTax::FederalTaxCalculate() {
     TaxableSocialSecurityCalculate();
     TaxableIncomeCalculate();
-    IncrementalRateCalculate();
+    // IncrementalRateCalculate, whose own TaxableIncomeCalculate would find the inputs of the
+    // one just made unchanged and store the same three values again.
+    selectIncrementalRate();
     TaxBracketsSelect();
 
     BracketAmount.fill(Real{});

@@ -74,6 +74,10 @@ class FederalTax {
     };
 
   private:
+    // The second half of IncrementalRateCalculate: the rate of the bracket that holds
+    // TaxableIncome as it stands.
+    void selectIncrementalRate();
+
     // Married is "No" or "Yes"; any other text is neither, and leaves the figures that depend
     // on it as they stand.
     bool planIsSingle() const { return m_plan.Married == std::string_view("No"); }

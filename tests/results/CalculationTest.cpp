@@ -8,6 +8,7 @@
 
 #include "plan/Plan.h"
 #include "results/Calculation.h"
+#include "tests/support/AllocationCount.h"
 
 using namespace korvela;
 
@@ -328,6 +329,41 @@ TEST_P(WholePlans, ASecondRunOnTheSamePlanShowsTheSameTexts) {
         ASSERT_EQ(first.categories[k].size(), second.categories[k].size());
         for (std::size_t i = 0; i < first.categories[k].size(); ++i)
             EXPECT_EQ(first.categories[k][i].rv, second.categories[k][i].rv);
+    }
+}
+
+// The texts of a run are written over those of the last one in their own storage.
+TEST_P(WholePlans, ASecondRunOnTheSamePlanAllocatesNothing) {
+    Plan plan;
+    GetParam().build(plan);
+    Calculation calculation(plan);
+    calculation.Calculate();
+    const korvela::testing::AllocationCount count;
+    calculation.Calculate();
+    EXPECT_EQ(count.allocations(), 0u);
+}
+
+// A run after the plan lost holdings shows what a first run on that plan shows, and nothing
+// of the rows the run before listed.
+TEST_P(WholePlans, ARunAfterHoldingsAreRemovedShowsWhatAFirstRunShows) {
+    Plan plan;
+    GetParam().build(plan);
+    Calculation calculation(plan);
+    calculation.Calculate();
+    plan.Bonds[1].Name.clear();
+    plan.Stocks[2].Name.clear();
+    plan.RegularIRAs[1].Name.clear();
+    const ResultTexts again = calculation.Calculate();
+    Plan same = plan;
+    const ResultTexts first = Calculation(same).Calculate();
+    EXPECT_EQ(boxesOf(again), boxesOf(first));
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(again.categories[k].size(), first.categories[k].size()) << k;
+        for (std::size_t i = 0; i < first.categories[k].size(); ++i) {
+            EXPECT_EQ(again.categories[k][i].name, first.categories[k][i].name);
+            EXPECT_EQ(again.categories[k][i].value, first.categories[k][i].value);
+            EXPECT_EQ(again.categories[k][i].rv, first.categories[k][i].rv);
+        }
     }
 }
 
