@@ -134,11 +134,17 @@ help=$(window "Korvela Help")
 shot "$help" 10-help.png
 
 # The worked example, the contents' third link: Tab moves from link to link, Return follows it.
+# A key sent just after the window appeared can be lost, so Return is pressed until the page
+# in the window changes.
 xdotool windowfocus --sync "$help" 2>/dev/null || true
 xdotool key --window "$help" Tab Tab Tab
 sleep 0.3
-xdotool key --window "$help" Return
-sleep 0.5
+contents=$(import -window "$help" png:- | md5sum)
+for _ in $(seq 10); do
+  xdotool key --window "$help" Return
+  sleep 0.5
+  [[ $(import -window "$help" png:- | md5sum) != "$contents" ]] && break
+done
 shot "$help" 11-help-worked-example.png
 
 # File > Print on the Results screen (its quick help closed first): the system print dialog,
