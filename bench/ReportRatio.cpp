@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
     const std::string report = (here.parent_path() / "tools" / "korvela-report").string();
     const std::string hello = (here / "hello-world").string();
 
-    const korvela::testing::TempFolder folder;
+    const korvela::test::TempFolder folder;
     const fs::path planFile = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
-    korvela::testing::writeBytes(planFile, korvela::userDataFileBytes(plan));
+    korvela::test::writeBytes(planFile, korvela::userDataFileBytes(plan));
     const std::vector<std::string> reportRun{report, planFile.string()};
     const std::vector<std::string> helloRun{hello};
 

@@ -19,7 +19,7 @@ class QuietSink : public korvela::LoadWarningSink {
 // Saving the fullest plan file the way the program saves it, and reading it back, in a folder
 // of its own.
 void BM_SaveAndLoadFullPlan(benchmark::State& state) {
-    const korvela::testing::TempFolder folder;
+    const korvela::test::TempFolder folder;
     const std::filesystem::path file = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
@@ -35,7 +35,7 @@ void BM_SaveAndLoadFullPlan(benchmark::State& state) {
 BENCHMARK(BM_SaveAndLoadFullPlan);
 
 void BM_LoadFullPlan(benchmark::State& state) {
-    const korvela::testing::TempFolder folder;
+    const korvela::test::TempFolder folder;
     const std::filesystem::path file = folder / korvela::UserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);

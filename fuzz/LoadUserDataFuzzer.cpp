@@ -45,7 +45,7 @@ std::size_t countLineEnds(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // One folder for the whole run, removed when the process ends.
-    static const korvela::testing::TempFolder folder;
+    static const korvela::test::TempFolder folder;
     const auto input = folder.path() / "input.dta";
     const auto saved = folder.path() / korvela::UserDataFileName;
 

@@ -12,8 +12,8 @@
 #include "tests/gui/AppFixture.h"
 #include "tests/support/FailingDisk.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
+
 using platform::MsgAnswer;
 using platform::MsgKind;
 
@@ -147,8 +147,7 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
 TEST_F(AppTest, FailedSaveShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
     Start("sample.dta");
     const std::string before = fileText();
-    const korvela::testing::FailingDisk disk(dataFile().parent_path(),
-                                             korvela::testing::InjectedWriteFailure{100, ENOSPC});
+    const FailingDisk disk(dataFile().parent_path(), InjectedWriteFailure{100, ENOSPC});
     app->plan().Budget = 1;
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     ClickOn(app->titlepage().btnExit);
@@ -261,3 +260,5 @@ TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

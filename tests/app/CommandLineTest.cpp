@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -90,3 +90,5 @@ TEST(CommandLineNoDisplay, SaysSoInOneLine) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

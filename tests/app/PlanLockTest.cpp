@@ -7,8 +7,7 @@
 #include "app/PlanLock.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -108,3 +107,5 @@ TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

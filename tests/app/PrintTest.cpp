@@ -9,8 +9,7 @@
 #include "tests/gui/AppFixture.h"
 #include "tests/gui/PdfFile.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -102,3 +101,5 @@ TEST_F(AppTest, PrintToAFileThatCannotBeMadeShowsTheErrorBoxAndLeavesNothing) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

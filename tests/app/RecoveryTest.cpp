@@ -10,8 +10,8 @@
 #include "tests/support/FailingDisk.h"
 #include "tests/support/TempFolder.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
+
 using platform::MsgAnswer;
 using platform::MsgKind;
 
@@ -50,7 +50,7 @@ class RecoveryTest : public AppTest {
         } quiet;
         LoadUserData(typed, quiet, std::filesystem::path(KORVELA_FIXTURES) / "sample.dta");
         typed.Budget = 41000;
-        korvela::testing::writeBytes(copyFile(), userDataFileBytes(typed));
+        writeBytes(copyFile(), userDataFileBytes(typed));
     }
 };
 
@@ -119,8 +119,7 @@ TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
     TypeBudgetAndLeave("41000");
     app->plan().Budget = 42000;
     {
-        const korvela::testing::FailingDisk disk(dataFile().parent_path(),
-                                                 korvela::testing::InjectedWriteFailure{0, ENOSPC});
+        const FailingDisk disk(dataFile().parent_path(), InjectedWriteFailure{0, ENOSPC});
         app->titlepage().mnuSave->trigger();
     }
     ASSERT_EQ(boxes.errors.size(), 1u);
@@ -225,3 +224,5 @@ TEST_F(RecoveryTest, SessionEndWithNothingUnsavedAsksNothing) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

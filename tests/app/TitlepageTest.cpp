@@ -7,8 +7,7 @@
 #include "app/Titlepage.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -41,3 +40,5 @@ TEST_F(AppTest, TitleTextsTakeThePalettesTextColourSoADarkThemeKeepsThemReadable
 }
 
 }  // namespace
+
+}  // namespace korvela::test

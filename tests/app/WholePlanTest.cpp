@@ -18,8 +18,7 @@
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -186,3 +185,5 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -11,7 +11,7 @@
 
 #include "app/HelpLocation.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -57,3 +57,5 @@ TEST(HelpDocument, EveryLinkStaysInTheHelpFolderAndEveryPageIsReachableFromTheCo
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -15,7 +15,7 @@
 #include "plan/NumberText.h"
 #include "plan/Real.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -166,3 +166,5 @@ TEST(NumberAgreement, GeneralFormatMatchesTheExactDigitsOfTheCLibrary) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

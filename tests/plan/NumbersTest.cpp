@@ -13,8 +13,7 @@
 #include "plan/Real.h"
 #include "tests/support/TempFolder.h"
 
-using namespace korvela;
-using korvela::testing::TempFolder;
+namespace korvela::test {
 
 namespace {
 
@@ -216,3 +215,5 @@ TEST(Int32Arithmetic, WrapsAsTwosComplement) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -5,7 +5,7 @@
 #include "plan/EnteredValues.h"
 #include "plan/Plan.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -84,3 +84,5 @@ TEST(EnteredValues, ComputedValuesAreNotEnteredValues) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -12,11 +12,7 @@
 #include "tests/support/CurrentFolder.h"
 #include "tests/support/TempFolder.h"
 
-using namespace korvela;
-using korvela::testing::CurrentFolder;
-using korvela::testing::readBytes;
-using korvela::testing::TempFolder;
-using korvela::testing::writeBytes;
+namespace korvela::test {
 
 namespace {
 
@@ -528,3 +524,5 @@ TEST(LoadUserData, SampleFileReadsTheSameWhateverTheLineEnds) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

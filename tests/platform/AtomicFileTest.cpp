@@ -24,22 +24,14 @@
 #include "tests/support/FailingDisk.h"
 #include "tests/support/TempFolder.h"
 
-namespace korvela::testing {
+namespace korvela::test {
+
 // Names the injected cases in the test list.
 void PrintTo(const InjectedWriteFailure& f, std::ostream* os) {
     *os << std::strerror(f.error) << " after " << f.afterBytes << " bytes";
 }
-}  // namespace korvela::testing
 
-using namespace korvela;
-using korvela::platform::writeFileAtomically;
-using korvela::testing::CurrentFolder;
-using korvela::testing::FailingDisk;
-using korvela::testing::InjectedRenameFailure;
-using korvela::testing::InjectedWriteFailure;
-using korvela::testing::readBytes;
-using korvela::testing::TempFolder;
-using korvela::testing::writeBytes;
+using platform::writeFileAtomically;
 
 namespace {
 
@@ -323,3 +315,5 @@ TEST(InjectedFailure, FailedCommitAfterEveryWriteKeepsTheEarlierFile) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -4,7 +4,9 @@
 
 #include "platform/EditMask.h"
 
-using korvela::platform::EditMask;
+namespace korvela::test {
+
+using platform::EditMask;
 
 namespace {
 
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, EditMaskApply,
                              MaskCase{"", "anything 123", "anything 123"}));
 
 TEST(EditMaskValidator, AcceptsFittedTextAndKeepsTheCursorAfterTheSurvivingCharacters) {
-    korvela::platform::EditMaskValidator v("000000", 6, nullptr);
+    platform::EditMaskValidator v("000000", 6, nullptr);
     QString input = "12x3";
     int pos = 3;  // after the "x"
     EXPECT_EQ(v.validate(input, pos), QValidator::Acceptable);
@@ -53,7 +55,7 @@ TEST(EditMaskValidator, AcceptsFittedTextAndKeepsTheCursorAfterTheSurvivingChara
 }
 
 TEST(EditMaskValidator, ALimitAboveTheMaskLengthKeepsALongerStoredText) {
-    korvela::platform::EditMaskValidator v("cccccccccc", 15, nullptr);
+    platform::EditMaskValidator v("cccccccccc", 15, nullptr);
     QString input = "Fifteen charact";
     int pos = 0;
     EXPECT_EQ(v.validate(input, pos), QValidator::Acceptable);
@@ -61,3 +63,5 @@ TEST(EditMaskValidator, ALimitAboveTheMaskLengthKeepsALongerStoredText) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

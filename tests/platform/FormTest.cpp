@@ -11,8 +11,12 @@
 #include "platform/MessageBoxes.h"
 #include "tests/gui/GuiTest.h"
 
-using namespace korvela::platform;
-using namespace korvela::test;
+namespace korvela::test {
+
+using platform::Form;
+using platform::MakeLabel;
+using platform::MsgKind;
+using platform::QtMessageBoxes;
 
 namespace {
 
@@ -95,3 +99,5 @@ TEST(FormLayout, ControlsSitBelowTheMenuBarAndTheClientKeepsItsSize) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -11,8 +11,9 @@
 #include "platform/HelpWindow.h"
 #include "tests/gui/GuiTest.h"
 
-using namespace korvela::platform;
-using namespace korvela::test;
+namespace korvela::test {
+
+using platform::HelpWindow;
 
 namespace {
 
@@ -118,5 +119,7 @@ TEST_F(HelpWindowLinks, PagesAndPicturesOutsideTheFolderAreNotLoaded) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test
 
 #include "HelpWindowTest.moc"

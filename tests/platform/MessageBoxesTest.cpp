@@ -8,7 +8,11 @@
 
 #include "platform/MessageBoxes.h"
 
-using namespace korvela::platform;
+namespace korvela::test {
+
+using platform::MsgAnswer;
+using platform::MsgKind;
+using platform::QtMessageBoxes;
 
 namespace {
 
@@ -64,3 +68,5 @@ TEST(QtMessageBoxes, ErrorBoxCarriesTheProgramsNameAndTheSystemsText) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -20,8 +20,15 @@
 #include "platform/StringGrid.h"
 #include "tests/gui/GuiTest.h"
 
-using namespace korvela::platform;
-using namespace korvela::test;
+namespace korvela::test {
+
+using platform::Button;
+using platform::Form;
+using platform::MakeButton;
+using platform::MsgAnswer;
+using platform::MsgKind;
+using platform::QtMessageBoxes;
+using platform::StringGrid;
 
 namespace {
 
@@ -509,3 +516,5 @@ TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

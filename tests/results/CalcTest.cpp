@@ -10,8 +10,7 @@
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -269,3 +268,5 @@ TEST_F(CalcTest, MenusCarryTheirCaptions) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

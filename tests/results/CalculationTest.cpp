@@ -10,7 +10,7 @@
 #include "results/Calculation.h"
 #include "tests/support/AllocationCount.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -338,7 +338,7 @@ TEST_P(WholePlans, ASecondRunOnTheSamePlanAllocatesNothing) {
     GetParam().build(plan);
     Calculation calculation(plan);
     calculation.Calculate();
-    const korvela::testing::AllocationCount count;
+    const AllocationCount count;
     calculation.Calculate();
     EXPECT_EQ(count.allocations(), 0u);
 }
@@ -472,3 +472,5 @@ TEST(Calculation, SharesAreZeroWithoutAPositiveInvestmentTotal) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -6,7 +6,7 @@
 #include "plan/Plan.h"
 #include "results/CategoryRanking.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -151,3 +151,5 @@ TEST_F(LoadArrays, SharesAreRoundedPercentsOfTheInvestmentTotal) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

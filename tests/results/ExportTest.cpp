@@ -18,8 +18,7 @@
 #include "tests/gui/PdfFile.h"
 #include "tools/ReportCommand.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -279,3 +278,5 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
                             .contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages.size())));
     }
 }
+
+}  // namespace korvela::test

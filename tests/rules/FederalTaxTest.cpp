@@ -7,7 +7,7 @@
 #include "plan/Plan.h"
 #include "rules/FederalTax.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -272,3 +272,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapGains,
                                            CapGainsCase{"", 26250, "10"}));
 
 }  // namespace
+
+}  // namespace korvela::test

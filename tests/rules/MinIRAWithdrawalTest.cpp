@@ -6,7 +6,7 @@
 #include "plan/Plan.h"
 #include "rules/MinIRAWithdrawal.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -78,3 +78,5 @@ TEST(MinIRAWithdrawal, MarriedDivisorFallsWithTheSpousesAge) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -7,7 +7,7 @@
 #include "rules/FederalTax.h"
 #include "rules/IRAsRules.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -138,3 +138,5 @@ TEST_F(RetentionValues, TotalsCountEveryRowNamedOrNot) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -14,8 +14,7 @@
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -102,3 +101,5 @@ INSTANTIATE_TEST_SUITE_P(
                   "700", [](const Plan& p) { return p.SocialSecuritySelf; }, 700, false}));
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -6,8 +6,7 @@
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -153,3 +152,5 @@ TEST_F(DataInputTest, MenuCommandsReachTheSharedCommands) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -6,8 +6,7 @@
 #include "screens/GridConventions.h"
 #include "tests/screens/ScreenFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -157,3 +156,5 @@ TEST_F(BondsScreen, DoneAfterTypingRunsTheChecksBeforeLeaving) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

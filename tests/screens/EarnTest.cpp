@@ -7,8 +7,7 @@
 #include "screens/Earn.h"
 #include "tests/screens/ScreenFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -73,3 +72,5 @@ TEST_F(EarningsScreen, AnUnknownStatusKeepsTheLayoutLastSet) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

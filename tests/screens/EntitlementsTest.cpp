@@ -6,8 +6,7 @@
 #include "screens/Entitlements.h"
 #include "tests/screens/ScreenFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -58,3 +57,5 @@ TEST_F(EntitlementsScreen, ClearingACellStoresZero) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -6,8 +6,7 @@
 #include "screens/GridConventions.h"
 #include "tests/screens/ScreenFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -93,3 +92,5 @@ TEST_F(StocksScreen, DeleteMovesEveryFieldOfTheRowsBelowUp) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

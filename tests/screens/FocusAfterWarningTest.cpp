@@ -13,8 +13,7 @@
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -116,3 +115,5 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Application& a) { return a.iras().btnDeleteRowIRA; }, false}));
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -7,7 +7,7 @@
 #include "plan/Plan.h"
 #include "screens/GridConventions.h"
 
-using namespace korvela;
+namespace korvela::test {
 
 namespace {
 
@@ -250,3 +250,5 @@ TEST(DeleteRow, LeavesTheOtherTablesAlone) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

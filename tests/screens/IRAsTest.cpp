@@ -6,8 +6,7 @@
 #include "screens/IRAs.h"
 #include "tests/screens/ScreenFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -159,3 +158,5 @@ TEST_F(IRAScreen, EachGridKeepsItsOwnSelectedRow) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -12,8 +12,7 @@
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -96,3 +95,5 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Plan& p) { return p.Stocks[1].AutoReinvest; }}));
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -18,8 +18,7 @@
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
 
-using namespace korvela;
-using namespace korvela::test;
+namespace korvela::test {
 
 namespace {
 
@@ -291,3 +290,5 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}));
 
 }  // namespace
+
+}  // namespace korvela::test

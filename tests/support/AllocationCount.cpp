@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 namespace {
 // Counted always, read by the counts: the stand-ins below serve the whole program.
@@ -19,10 +19,10 @@ AllocationCount::~AllocationCount() = default;
 
 std::size_t AllocationCount::allocations() const { return allocationsMade().load() - m_start; }
 
-}  // namespace korvela::testing
+}  // namespace korvela::test
 
 void* operator new(std::size_t size) {
-    korvela::testing::allocationsMade().fetch_add(1);
+    korvela::test::allocationsMade().fetch_add(1);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 class AllocationCount {
   public:
@@ -21,4 +21,4 @@ class AllocationCount {
     std::size_t m_start;
 };
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 using CsvRecord = std::vector<std::string>;
 
@@ -54,4 +54,4 @@ inline std::optional<std::vector<CsvRecord>> parseCsv(std::string_view text) {
     return records;
 }
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 class CurrentFolder {
   public:
@@ -23,4 +23,4 @@ class CurrentFolder {
     std::filesystem::path m_previous;
 };
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 namespace {
 
@@ -64,10 +64,10 @@ FailingDisk::FailingDisk(const std::filesystem::path& folder, InjectedRenameFail
 
 FailingDisk::~FailingDisk() { failure() = Failure{}; }
 
-}  // namespace korvela::testing
+}  // namespace korvela::test
 
-using korvela::testing::failure;
-using korvela::testing::fileUnderFolder;
+using korvela::test::failure;
+using korvela::test::fileUnderFolder;
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     if (fileUnderFolder(fd) && !failure().renames) {
@@ -101,7 +101,7 @@ extern "C" int fsync(int fd) {
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (failure().armed && failure().renames &&
-        korvela::testing::isUnder(std::filesystem::absolute(from).string())) {
+        korvela::test::isUnder(std::filesystem::absolute(from).string())) {
         errno = failure().error;
         return -1;
     }

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 // A full or broken disk: the first `afterBytes` bytes written under the folder reach their
 // file, then every further write, and the flush to disk, fails with the system error `error`.
@@ -32,4 +32,4 @@ class FailingDisk {
     FailingDisk& operator=(const FailingDisk&) = delete;
 };
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace korvela::testing {
+namespace korvela::test {
 
 class TempFolder {
   public:
@@ -46,4 +46,4 @@ inline std::string readBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

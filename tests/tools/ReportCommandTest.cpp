@@ -13,14 +13,7 @@
 #include "tools/PlanJson.h"
 #include "tools/ReportCommand.h"
 
-using namespace korvela;
-using korvela::testing::Fixtures;
-using korvela::testing::keysOf;
-using korvela::testing::run;
-using korvela::testing::runIn;
-using korvela::testing::TempFolder;
-using korvela::testing::ToolRun;
-using korvela::testing::writeBytes;
+namespace korvela::test {
 
 namespace {
 
@@ -209,3 +202,5 @@ TEST(PlanJson, EveryLatinOneByteBecomesItsUnicodeCharacter) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

@@ -11,7 +11,7 @@
 #include "tests/support/CurrentFolder.h"
 #include "tools/ReportCommand.h"
 
-namespace korvela::testing {
+namespace korvela::test {
 
 // The folder of the small plan files the tests read.
 inline const std::string Fixtures = KORVELA_FIXTURES;
@@ -43,4 +43,4 @@ inline std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
     return keys;
 }
 
-}  // namespace korvela::testing
+}  // namespace korvela::test

@@ -9,12 +9,7 @@
 #include "tests/support/Csv.h"
 #include "tests/tools/ReportRun.h"
 
-using namespace korvela;
-using korvela::testing::CsvRecord;
-using korvela::testing::Fixtures;
-using korvela::testing::parseCsv;
-using korvela::testing::run;
-using korvela::testing::ToolRun;
+namespace korvela::test {
 
 namespace {
 
@@ -85,3 +80,5 @@ TEST(ResultsCsv, QuotesWhatASpreadsheetWouldMisreadAndWritesNamesAsUtf8) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test

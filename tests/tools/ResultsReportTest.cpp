@@ -10,14 +10,7 @@
 #include "tools/ReportCommand.h"
 #include "tools/ResultsReport.h"
 
-using namespace korvela;
-using korvela::testing::Fixtures;
-using korvela::testing::keysOf;
-using korvela::testing::run;
-using korvela::testing::runIn;
-using korvela::testing::TempFolder;
-using korvela::testing::ToolRun;
-using korvela::testing::writeBytes;
+namespace korvela::test {
 
 namespace {
 
@@ -187,3 +180,5 @@ TEST(ResultsReport, EmptyCategoriesShowTheirHeadingsAndZeroSubTotals) {
 }
 
 }  // namespace
+
+}  // namespace korvela::test
