@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 
 #include "platform/StringGrid.h"
@@ -21,6 +23,28 @@ TEST_F(EntitlementsScreen, SingleShowsOnlyTheSelfColumn) {
     EXPECT_EQ(s.StringGridEntitlements->Cell(0, 3), "Tax Free Benefits");
     EXPECT_EQ(s.StringGridEntitlements->Cell(1, 0), " ($/mo)");
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(s.StringGridEntitlements->Cell(1, row), "0");
+}
+
+// The grid has lines between its value cells and none on its fixed row and column.
+TEST_F(EntitlementsScreen, DrawsNoLinesOnItsFixedRowAndColumn) {
+    plan().Married = "Yes";
+    TfrmEntitlements& s = Open();
+    platform::StringGrid* grid = s.StringGridEntitlements;
+    const QImage cells = grid->viewport()->grab().toImage();
+    const int pensions = grid->rowViewportPosition(grid->IndexOf(0, 2).row());
+    const int y = pensions + 2;  // clear of the texts
+    auto edge = [&](int col) { return grid->columnViewportPosition(col + 1) - 1; };
+    EXPECT_EQ(cells.pixelColor(edge(0), y), cells.pixelColor(edge(0) - 2, y))
+        << "the fixed column's edge is drawn like the rest of the fixed cell";
+    EXPECT_NE(cells.pixelColor(edge(1), y), cells.pixelColor(edge(1) - 2, y))
+        << "a line between the value cells";
+    const int below = grid->rowViewportPosition(grid->IndexOf(0, 2).row()) - 1;
+    EXPECT_EQ(cells.pixelColor(2, below), cells.pixelColor(2, below - 2))
+        << "no line between the fixed column's rows";
+    const QImage header = grid->horizontalHeader()->grab().toImage();
+    const int x = grid->columnViewportPosition(1) + 2;
+    EXPECT_EQ(header.pixelColor(x, header.height() - 1), header.pixelColor(x, 1))
+        << "no line under the fixed row";
 }
 
 TEST_F(EntitlementsScreen, MarriedShowsAndStoresTheSpouseColumn) {

@@ -25,6 +25,22 @@ TEST_F(IRAScreen, BothGridsHaveTheTitlesAndAFortyFirstRow) {
     EXPECT_EQ(s.StringGridRothIRAs->RowCount(), MaxHoldings + 1);
 }
 
+// The title grids are spaced as the data grids below them, lines included, so that every
+// title column starts over its data column.
+TEST_F(IRAScreen, EveryTitleColumnStartsOverItsDataColumn) {
+    TfrmIRAs& s = Open();
+    auto start = [&s](platform::StringGrid* grid, int col) {
+        return grid->viewport()->mapTo(&s, QPoint(grid->columnViewportPosition(col), 0)).x();
+    };
+    const std::pair<platform::StringGrid*, platform::StringGrid*> pairs[] = {
+        {s.StringGridIRATitles, s.StringGridIRAs}, {s.StringGridRothTitles, s.StringGridRothIRAs}};
+    for (const auto& [titles, data] : pairs) {
+        const int frame = start(data, 0) - start(titles, 0);  // the data grid's border
+        for (int col = 1; col < data->ColCount(); ++col)
+            EXPECT_EQ(start(data, col) - start(titles, col), frame) << "column " << col;
+    }
+}
+
 struct InterestCase {
     const char* what;
     std::int32_t interest, dividends, growth;  // stored before typing
