@@ -4,6 +4,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QTextBrowser>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
 
 #include "app/HelpLocation.h"
 #include "plan/UserDataFile.h"
@@ -144,20 +148,43 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
     EXPECT_TRUE(boxes.shown.empty()) << "saving asks nothing and confirms nothing";
 }
 
-TEST_F(AppTest, FailedSaveShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
+// A disk that fails during the exit flow's save: while the file is written, or at the last
+// step, when every byte is written and the new file is to take the earlier one's place.
+struct SaveFailureCase {
+    const char* what;
+    std::variant<InjectedWriteFailure, InjectedRenameFailure> failure;
+    int error;
+};
+
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.what; }
+
+class FailedSave : public AppTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(FailedSave, ShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
     Start("sample.dta");
     const std::string before = fileText();
-    const FailingDisk disk(dataFile().parent_path(), InjectedWriteFailure{100, ENOSPC});
+    std::optional<FailingDisk> disk;
+    if (const auto* write = std::get_if<InjectedWriteFailure>(&GetParam().failure))
+        disk.emplace(dataFile().parent_path(), *write);
+    else
+        disk.emplace(dataFile().parent_path(), std::get<InjectedRenameFailure>(GetParam().failure));
     app->plan().Budget = 1;
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     ClickOn(app->titlepage().btnExit);
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion}));
     ASSERT_EQ(boxes.errors.size(), 1u);
-    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(GetParam().error)));
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(app->plan().Budget, 1) << "the plan in memory is unchanged";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, FailedSave,
+    ::testing::Values(SaveFailureCase{"DiskFullWhileWriting", InjectedWriteFailure{100, ENOSPC},
+                                      ENOSPC},
+                      SaveFailureCase{"CommitAfterEveryWrite", InjectedRenameFailure{EIO}, EIO}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     ASSERT_TRUE(dir.isValid());

@@ -37,6 +37,9 @@ TEST(SortCategory, EqualValuesComeOutInTheOrderTheQuicksortGivesThem) {
     EXPECT_EQ(sorted({{"A", 1}, {"B", 1}, {"C", 1}}), "CBA");
     EXPECT_EQ(sorted({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}}), "CDAB");
     EXPECT_EQ(sorted({{"A", 2}, {"B", 1}, {"C", 2}, {"D", 0.5L}, {"E", 1}}), "DBEAC");
+    // The pivot shows: bonds of interest 5, 4 and 4 at inflation 3. The middle entry's 1 as
+    // pivot gives C, B, A; the first entry's 2 would give B, C, A.
+    EXPECT_EQ(sorted({{"A", 2}, {"B", 1}, {"C", 1}}), "CBA");
 }
 
 TEST(SortCategory, OrdersByIncreasingRetentionValue) {

@@ -66,6 +66,22 @@ TEST_F(BondsScreen, NameMaskTakesTenCharactersBlanksIncluded) {
     EXPECT_EQ(plan().Bonds[1].Name, "US Treasur");
 }
 
+// The mask lets the user type ten characters, but a longer name read from the plan file is
+// edited whole: deleting its last character keeps the other fourteen.
+TEST_F(BondsScreen, ALongerNameFromThePlanFileLosesOnlyTheCharacterDeleted) {
+    plan().Bonds[1].Name = "Long-term bonds";
+    TfrmDebt& s = Open();
+    ASSERT_TRUE(FocusTo(s.StringGridTable));
+    s.StringGridTable->SelectCell(0, 0);
+    QTest::keyClick(s.StringGridTable, Qt::Key_F2);
+    ASSERT_NE(s.StringGridTable->Editor(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_TRUE(CommitWithReturn(*s.StringGridTable));
+    EXPECT_EQ(plan().Bonds[1].Name, "Long-term bond");
+    EXPECT_EQ(s.StringGridTable->Cell(0, 0), "Long-term bond");
+}
+
 TEST_F(BondsScreen, LeavingTheGridGivesCategoryMessagesBeforeTheYesNoMessage) {
     TfrmDebt& s = Open();
     TypeIntoCell(*s.StringGridTable, 4, 0, "5");
