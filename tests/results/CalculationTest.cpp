@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "plan/Plan.h"
+#include "plan/UserDataFile.h"
 #include "results/Calculation.h"
 #include "tests/support/AllocationCount.h"
 
@@ -14,132 +16,17 @@ namespace korvela::test {
 
 namespace {
 
-// Row builders in the order of the table columns of the model that derived the expected
-// texts (tests/results/reference_model.py, which works them out in exact rational arithmetic
-// with explicit extended and 6-byte rounding).
-void bond(Plan& p, int row, const char* name, std::int32_t cv, std::int32_t rate, std::int32_t cat,
-          std::int32_t loss, const char* taxFree) {
-    TBondHolding& h = p.Bonds[row];
-    h.Name = name;
-    h.CurrentValue = cv;
-    h.InterestRate = rate;
-    h.RiskCategory = cat;
-    h.LossProbability = loss;
-    h.TaxFree = taxFree;
-}
-
-void stock(Plan& p, int row, const char* name, std::int32_t basis, std::int32_t cv,
-           std::int32_t dividends, std::int32_t capGains, std::int32_t growth, std::int32_t cat,
-           std::int32_t loss, const char* reinvest, const char* taxFree) {
-    TStockHolding& h = p.Stocks[row];
-    h.Name = name;
-    h.Basis = basis;
-    h.CurrentValue = cv;
-    h.Dividends = dividends;
-    h.CapGainsDistribution = capGains;
-    h.PriceGrowth = growth;
-    h.RiskCategory = cat;
-    h.LossFactor = loss;
-    h.AutoReinvest = reinvest;
-    h.TaxFree = taxFree;
-}
-
-void ira(HoldingsTable<TIRAHolding>& table, int row, const char* name, std::int32_t cv,
-         std::int32_t interest, std::int32_t dividends, std::int32_t growth, std::int32_t loss,
-         std::int32_t cat) {
-    TIRAHolding& h = table[row];
-    h.Name = name;
-    h.CurrentValue = cv;
-    h.Interest = interest;
-    h.Dividends = dividends;
-    h.GrowthRate = growth;
-    h.LossProbability = loss;
-    h.RiskCategory = cat;
-}
-
-// Single, 66, with tax-free bonds and stocks, a tax-free bond without value and an unnamed
-// bond that counts in the total only.
-void singleRetiree(Plan& p) {
-    p.AgeSelf = 66;
-    p.Budget = 45000;
-    p.StateTaxRate = 7;
-    p.SocialSecuritySelf = 1200;
-    p.SocialSecuritySpouse = 700;  // single: not counted
-    p.PensionSelf = 1500;
-    bond(p, 1, "Treasury", 20001, 5, 0, 0, "N");
-    bond(p, 2, "Muni A", 50003, 4, 1, 1, "Y");
-    bond(p, 3, "Corp bond", 120000, 7, 1, 2, "N");
-    bond(p, 4, "Muni B", 30000, 5, 1, 1, "Y");
-    bond(p, 5, "", 5000, 3, 0, 0, "N");
-    bond(p, 6, "Muni zero", 0, 4, 1, 0, "Y");
-    stock(p, 1, "Index fund", 40000, 90000, 1800, 500, 7, 2, 3, "Y", "N");
-    stock(p, 2, "Tax free fund", 20000, 25000, 900, 0, 3, 2, 2, "N", "Y");
-    stock(p, 3, "Growth co", 60000, 50000, 0, 0, 12, 3, 6, "N", "N");
-    stock(p, 4, "Tax free 2", 10000, 15000, 600, 200, 4, 3, 2, "N", "Y");
-    ira(p.RegularIRAs, 1, "Rollover", 150000, 5, 0, 0, 0, 1);
-    ira(p.RothIRAs, 1, "Roth fund", 40000, 0, 400, 6, 1, 2);
-}
-
-// Married, 72 and 68 (minimum IRA withdrawal), earnings and every kind of holding, with
-// incomes that reach the 36 percent bracket once the withdrawal is taxed.
-void marriedCouple(Plan& p) {
-    p.Married = "Yes";
-    p.AgeSelf = 72;
-    p.AgeSpouse = 68;
-    p.Budget = 160000;
-    p.Inflation = 2;
-    p.StateTaxRate = 6;
-    p.EarningsSpouse = 2500;
-    p.SocialSecuritySelf = 1800;
-    p.SocialSecuritySpouse = 900;
-    p.PensionSelf = 2000;
-    p.PensionSpouse = 400;
-    p.TaxFreeSelf = 150;
-    static const char* const bondNames[] = {"Muni 1", "Muni 2", "Muni 3", "Muni 4",
-                                            "Muni 5", "Muni 6", "Muni 7", "Muni 8"};
-    static const char* const stockNames[] = {"Fund 1", "Fund 2", "Fund 3", "Fund 4",
-                                             "Fund 5", "Fund 6", "Fund 7", "Fund 8"};
-    for (int i = 0; i < 8; ++i) {
-        bond(p, i + 1, bondNames[i], 40000 + 7001 * i, 3 + i % 4, i % 2, i % 3,
-             i % 2 == 0 ? "Y" : "N");
-        stock(p, i + 1, stockNames[i], 20000 + 3000 * i, 35000 + 9000 * i, 700 + 130 * i,
-              150 * (i % 3), 2 + i % 5, 2 + i % 2, 1 + i % 3, i % 3 != 0 ? "N" : "Y",
-              i % 2 == 1 ? "Y" : "N");
-    }
-    ira(p.RegularIRAs, 1, "IRA bonds", 210007, 6, 0, 0, 1, 1);
-    ira(p.RegularIRAs, 2, "IRA stocks", 180013, 0, 2500, 8, 3, 2);
-    ira(p.RothIRAs, 1, "Roth income", 60011, 5, 307, 0, 0, 0);
-    ira(p.RothIRAs, 2, "Roth growth", 45000, 0, 0, 9, 2, 3);
-}
-
-// Married, earnings and entitlements above the budget: both floors of the withdrawal apply.
-void incomeCoversBudget(Plan& p) {
-    p.Married = "Yes";
-    p.AgeSelf = 63;
-    p.AgeSpouse = 66;
-    p.Budget = 30000;
-    p.StateTaxRate = 3;
-    p.EarningsSelf = 3000;
-    p.SocialSecuritySelf = 1100;
-    p.SocialSecuritySpouse = 800;
-    p.PensionSpouse = 900;
-    bond(p, 1, "Muni", 80000, 4, 0, 0, "Y");
-    bond(p, 2, "CD", 25000, 3, 0, 0, "N");
-    stock(p, 1, "Utility", 30000, 42000, 1500, 300, 2, 1, 1, "N", "Y");
-}
-
-// The taxable bond and dividends between the tax-free rows move the taxable income across a
-// bracket top while the loops run: the first tax-free bond sees 28 percent, the last 31.
-void partialSums(Plan& p) {
-    p.Budget = 62000;
-    p.PensionSelf = 3500;
-    p.StateTaxRate = 5;
-    bond(p, 1, "Muni first", 100000, 5, 0, 0, "Y");
-    bond(p, 2, "Corporate", 100000, 6, 1, 1, "N");
-    bond(p, 3, "Muni last", 50000, 4, 1, 0, "Y");
-    stock(p, 1, "Tax free fund", 30000, 40000, 1200, 0, 3, 2, 1, "N", "Y");
-    stock(p, 2, "Dividend co", 50000, 70000, 3500, 0, 2, 2, 2, "N", "N");
-    stock(p, 3, "Tax free two", 10000, 20000, 500, 0, 4, 3, 1, "Y", "Y");
+// The plan of a plan file of tests/fixtures, read as the program reads it at start-up. The
+// expected texts of these plans are what the exact-fraction model gives for them
+// (reference_model.py, which runs over every plan file of tests/fixtures as a test of its
+// own).
+Plan fixturePlan(const char* fixture) {
+    struct : LoadWarningSink {
+        void loadWarning(const std::string&) override { ADD_FAILURE() << "a load warning"; }
+    } sink;
+    Plan plan;
+    LoadUserData(plan, sink, std::filesystem::path(KORVELA_FIXTURES) / fixture);
+    return plan;
 }
 
 struct RankedRow {
@@ -151,7 +38,7 @@ struct RankedRow {
 
 struct WholePlanCase {
     const char* name;
-    void (*build)(Plan&);
+    const char* fixture;
     std::vector<std::pair<std::string, std::string>> boxes;
     std::vector<RankedRow> rows;
 };
@@ -164,8 +51,10 @@ std::map<std::string, std::string> boxesOf(const ResultTexts& t) {
     return out;
 }
 
+// Single, 66, with tax-free bonds and stocks, a tax-free bond without value and an unnamed
+// bond that counts in the total only; the spouse's Social Security is not counted.
 const WholePlanCase kSingleRetiree = {"SingleRetiree",
-                                      singleRetiree,
+                                      "single-retiree.dta",
                                       {{"editBudget", "45000"},
                                        {"editContinuedEarnings", "0"},
                                        {"editEntitlements", "32400"},
@@ -197,8 +86,10 @@ const WholePlanCase kSingleRetiree = {"SingleRetiree",
                                        {3, "S:Growth co", "50000", "2.97599999999875"},
                                        {3, "S:Tax free 2", "15000", "4.22800000000279"}}};
 
+// Married, 72 and 68 (minimum IRA withdrawal), earnings and every kind of holding, with
+// incomes that reach the 36 percent bracket once the withdrawal is taxed.
 const WholePlanCase kMarriedCouple = {"MarriedCouple",
-                                      marriedCouple,
+                                      "married-couple.dta",
                                       {{"editBudget", "160000"},
                                        {"editContinuedEarnings", "30000"},
                                        {"editEntitlements", "63000"},
@@ -239,8 +130,9 @@ const WholePlanCase kMarriedCouple = {"MarriedCouple",
                                        {3, "S:Fund 4", "62000", "4.6097840790826"},
                                        {3, "R:Roth growth", "45000", "9.89999999999418"}}};
 
+// Married, earnings and entitlements above the budget: both floors of the withdrawal apply.
 const WholePlanCase kIncomeCoversBudget = {"IncomeCoversBudget",
-                                           incomeCoversBudget,
+                                           "income-covers-budget.dta",
                                            {{"editBudget", "30000"},
                                             {"editContinuedEarnings", "36000"},
                                             {"editEntitlements", "33600"},
@@ -264,8 +156,10 @@ const WholePlanCase kIncomeCoversBudget = {"IncomeCoversBudget",
                                             {0, "B:Muni", "80000", "2.11999999999898"},
                                             {1, "S:Utility", "42000", "2.61834693877609"}}};
 
+// The taxable bond and dividends between the tax-free rows move the taxable income across a
+// bracket top while the loops run: the first tax-free bond sees 28 percent, the last 31.
 const WholePlanCase kPartialSums = {"PartialSums",
-                                    partialSums,
+                                    "partial-sums.dta",
                                     {{"editBudget", "62000"},
                                      {"editContinuedEarnings", "0"},
                                      {"editEntitlements", "42000"},
@@ -298,8 +192,7 @@ class WholePlans : public ::testing::TestWithParam<WholePlanCase> {};
 // most Retention Values differ from those of an unrounded computation.
 TEST_P(WholePlans, EveryBoxAndRankedRowShowsTheExpectedDigits) {
     const WholePlanCase& c = GetParam();
-    Plan plan;
-    c.build(plan);
+    Plan plan = fixturePlan(c.fixture);
     Calculation calculation(plan);
     const ResultTexts texts = calculation.Calculate();
     const auto boxes = boxesOf(texts);
@@ -319,8 +212,7 @@ TEST_P(WholePlans, EveryBoxAndRankedRowShowsTheExpectedDigits) {
 }
 
 TEST_P(WholePlans, ASecondRunOnTheSamePlanShowsTheSameTexts) {
-    Plan plan;
-    GetParam().build(plan);
+    Plan plan = fixturePlan(GetParam().fixture);
     Calculation calculation(plan);
     const ResultTexts first = calculation.Calculate();
     const ResultTexts second = calculation.Calculate();
@@ -334,8 +226,7 @@ TEST_P(WholePlans, ASecondRunOnTheSamePlanShowsTheSameTexts) {
 
 // The texts of a run are written over those of the last one in their own storage.
 TEST_P(WholePlans, ASecondRunOnTheSamePlanAllocatesNothing) {
-    Plan plan;
-    GetParam().build(plan);
+    Plan plan = fixturePlan(GetParam().fixture);
     Calculation calculation(plan);
     calculation.Calculate();
     const AllocationCount count;
@@ -346,8 +237,7 @@ TEST_P(WholePlans, ASecondRunOnTheSamePlanAllocatesNothing) {
 // A run after the plan lost holdings shows what a first run on that plan shows, and nothing
 // of the rows the run before listed.
 TEST_P(WholePlans, ARunAfterHoldingsAreRemovedShowsWhatAFirstRunShows) {
-    Plan plan;
-    GetParam().build(plan);
+    Plan plan = fixturePlan(GetParam().fixture);
     Calculation calculation(plan);
     calculation.Calculate();
     plan.Bonds[1].Name.clear();

@@ -5,6 +5,7 @@
 
 #include "plan/Plan.h"
 #include "results/CategoryRanking.h"
+#include "tests/support/PlanRows.h"
 
 namespace korvela::test {
 
@@ -74,8 +75,8 @@ class LoadArrays : public ::testing::Test {
 };
 
 TEST_F(LoadArrays, TakesBondsStocksIRAsThenRothsEachByRowAndSkipsUnnamedRows) {
-    plan.RothIRAs[1] = {"Roth", 10, 0, 0, 0, 0, 2, 0.0L};
-    plan.RegularIRAs[3] = {"Ira", 20, 0, 0, 0, 0, 2, 0.0L};
+    ira(plan.RothIRAs, 1, "Roth", 10, 0, 0, 0, 0, 2);
+    ira(plan.RegularIRAs, 3, "Ira", 20, 0, 0, 0, 0, 2);
     plan.Stocks[2].Name = "Stock b";
     plan.Stocks[2].RiskCategory = 2;
     plan.Stocks[1].Name = "Stock a";

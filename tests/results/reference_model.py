@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """A second, independent model of the results calculation in exact rational arithmetic.
 
-It derives the expected digits of the whole-plan tests: every arithmetic operation is
-rounded to the 64-bit significand of x87 extended precision (nearest, ties to even), every
-store into a real to the 40-bit significand of the 6-byte real (nearest, ties away from
-zero). Run it to print the expected texts of the plans defined at the bottom.
+Every arithmetic operation is rounded to the 64-bit significand of x87 extended precision
+(nearest, ties to even), every store into a real to the 40-bit significand of the 6-byte
+real (nearest, ties away from zero). The plans are the plan files of tests/fixtures, read
+with `korvela-report --plan`. With --check (a test of the suite) it compares the results
+`korvela-report --json` gives for each file with its own; otherwise it prints the expected
+texts of each file, from which the whole-plan tests take their digits.
 """
 from fractions import Fraction as F
+import copy
+import json
+import os
+import subprocess
 import sys
 
 STORE_ROUNDS = True  # False: reals keep extended precision (to see which digits depend on it)
@@ -395,123 +401,16 @@ def empty_plan():
                 Stocks=[stock() for _ in range(40)])
 
 
-# ---- the whole plans of the tests (the same plans are built in CalculationTest.cpp) ----
-def bond(p, row, name, cv, rate, cat, loss, tax_free):
-    p["Bonds"][row - 1].update(Name=name, CV=cv, InterestRate=rate, RiskCategory=cat,
-                                LossProbability=loss, TaxFree=tax_free)
-
-
-def stock(p, row, name, basis, cv, div, cg, growth, cat, loss, reinvest, tax_free):
-    p["Stocks"][row - 1].update(Name=name, Basis=basis, CV=cv, Dividends=div,
-                                 CapGainsDistribution=cg, PriceGrowth=growth, RiskCategory=cat,
-                                 LossFactor=loss, AutoReinvest=reinvest, TaxFree=tax_free)
-
-
-def ira(table, row, name, cv, interest, div, growth, loss, cat):
-    table[row - 1].update(Name=name, CV=cv, Interest=interest, Dividends=div, GrowthRate=growth,
-                          LossProbability=loss, RiskCategory=cat)
-
-
-def single_retiree():
-    p = empty_plan()
-    p.update(AgeSelf=66, Budget=45000, StateTaxRate=7, SocialSecuritySelf=1200,
-             SocialSecuritySpouse=700, PensionSelf=1500)
-    bond(p, 1, "Treasury", 20001, 5, 0, 0, "N")
-    bond(p, 2, "Muni A", 50003, 4, 1, 1, "Y")
-    bond(p, 3, "Corp bond", 120000, 7, 1, 2, "N")
-    bond(p, 4, "Muni B", 30000, 5, 1, 1, "Y")
-    bond(p, 5, "", 5000, 3, 0, 0, "N")
-    bond(p, 6, "Muni zero", 0, 4, 1, 0, "Y")
-    stock(p, 1, "Index fund", 40000, 90000, 1800, 500, 7, 2, 3, "Y", "N")
-    stock(p, 2, "Tax free fund", 20000, 25000, 900, 0, 3, 2, 2, "N", "Y")
-    stock(p, 3, "Growth co", 60000, 50000, 0, 0, 12, 3, 6, "N", "N")
-    stock(p, 4, "Tax free 2", 10000, 15000, 600, 200, 4, 3, 2, "N", "Y")
-    ira(p["RegularIRAs"], 1, "Rollover", 150000, 5, 0, 0, 0, 1)
-    ira(p["RothIRAs"], 1, "Roth fund", 40000, 0, 400, 6, 1, 2)
-    return p
-
-
-def married_couple():
-    p = empty_plan()
-    p.update(Married="Yes", AgeSelf=72, AgeSpouse=68, Budget=160000, Inflation=2,
-             StateTaxRate=6, EarningsSpouse=2500, SocialSecuritySelf=1800,
-             SocialSecuritySpouse=900, PensionSelf=2000, PensionSpouse=400, TaxFreeSelf=150)
-    for i in range(8):
-        bond(p, i + 1, "Muni %d" % (i + 1), 40000 + 7001 * i, 3 + i % 4, i % 2, i % 3,
-             "Y" if i % 2 == 0 else "N")
-    for i in range(8):
-        stock(p, i + 1, "Fund %d" % (i + 1), 20000 + 3000 * i, 35000 + 9000 * i, 700 + 130 * i,
-              150 * (i % 3), 2 + i % 5, 2 + i % 2, 1 + i % 3, "N" if i % 3 else "Y",
-              "Y" if i % 2 == 1 else "N")
-    ira(p["RegularIRAs"], 1, "IRA bonds", 210007, 6, 0, 0, 1, 1)
-    ira(p["RegularIRAs"], 2, "IRA stocks", 180013, 0, 2500, 8, 3, 2)
-    ira(p["RothIRAs"], 1, "Roth income", 60011, 5, 307, 0, 0, 0)
-    ira(p["RothIRAs"], 2, "Roth growth", 45000, 0, 0, 9, 2, 3)
-    return p
-
-
-def income_covers_budget():
-    p = empty_plan()
-    p.update(AgeSelf=63, AgeSpouse=66, Married="Yes", Budget=30000, StateTaxRate=3,
-             EarningsSelf=3000, SocialSecuritySelf=1100, SocialSecuritySpouse=800,
-             PensionSpouse=900)
-    bond(p, 1, "Muni", 80000, 4, 0, 0, "Y")
-    bond(p, 2, "CD", 25000, 3, 0, 0, "N")
-    stock(p, 1, "Utility", 30000, 42000, 1500, 300, 2, 1, 1, "N", "Y")
-    return p
-
-
-def partial_sums():
-    # The taxable bond and dividends between the tax-free rows move the taxable income across
-    # a bracket top while the loops run.
-    p = empty_plan()
-    p.update(Budget=62000, PensionSelf=3500, StateTaxRate=5)
-    bond(p, 1, "Muni first", 100000, 5, 0, 0, "Y")
-    bond(p, 2, "Corporate", 100000, 6, 1, 1, "N")
-    bond(p, 3, "Muni last", 50000, 4, 1, 0, "Y")
-    stock(p, 1, "Tax free fund", 30000, 40000, 1200, 0, 3, 2, 1, "N", "Y")
-    stock(p, 2, "Dividend co", 50000, 70000, 3500, 0, 2, 2, 2, "N", "N")
-    stock(p, 3, "Tax free two", 10000, 20000, 500, 0, 4, 3, 1, "Y", "Y")
-    return p
-
-
-PLANS = {"SingleRetiree": single_retiree, "MarriedCouple": married_couple,
-         "IncomeCoversBudget": income_covers_budget, "PartialSums": partial_sums}
-
-
-def flatten(out):
-    flat = {k: v for k, v in out.items() if k != "categories"}
-    for k, cat in enumerate(out["categories"]):
-        for row in cat:
-            flat["%d %s" % (k, row[0])] = row[2]
-    return flat
-
-
-def sensitivity():
-    """For each store, the shown texts that change when that store alone keeps extended
-    precision: a test of those texts fails when the store is not rounded."""
-    global UNROUNDED
-    tags = ["Rate", "ProvisionalIncome", "TaxableIncome", "BracketAmount", "IRA.TaxDeferred",
-            "IRA.BaseRV", "IRA.DeferralBenefit", "IRA.RV", "Roth.TaxBenefit", "Roth.RV",
-            "BondInterest", "BondTaxFreeInterest", "Bond.TaxSaved", "Bond.RV", "StockSums",
-            "Stock.CapGainsTaxDeferred", "Stock.BaseRV", "Stock.DeferralBenefit", "Stock.RV",
-            "Stock.TaxSaved", "MinIRADivisor", "AnnualEntitlements", "PreTaxWithdrawal",
-            "StateTaxOnIncome", "WithdrawalNeeded", "TaxOnWithdrawals"]
-    base = {n: flatten(Model(f()).calculate()) for n, f in PLANS.items()}
-    for tag in tags:
-        UNROUNDED = {tag}
-        hits = []
-        for n, f in PLANS.items():
-            o = flatten(Model(f()).calculate())
-            hits += ["%s/%s" % (n, k) for k in o if o[k] != base[n][k]]
-        UNROUNDED = set()
-        print("%-28s %s" % (tag, ", ".join(hits[:4]) + (" ..." if len(hits) > 4 else "")))
-
-
-def plan_from_json(path):
-    """A plan from the JSON of `korvela-report --plan`."""
-    import json
-    data = json.load(open(path, encoding="utf-8"))
+# ---- the plans: the plan files of tests/fixtures, read by the report tool ----
+def read_plan(report, fixture):
+    """The entered values of a plan file, as `korvela-report --plan` prints them. A file that
+    cannot be read in full (exit status 1) still gives the values read and the initial values
+    of the rest, as the program has them."""
+    run = subprocess.run([report, "--plan", fixture], capture_output=True)
+    if run.returncode not in (0, 1):
+        raise RuntimeError("%s --plan %s ended with status %d: %s"
+                           % (report, fixture, run.returncode, run.stderr.decode()))
+    data = json.loads(run.stdout.decode("utf-8"))
     p = empty_plan()
     for key, value in data.items():
         if isinstance(value, list):
@@ -523,22 +422,85 @@ def plan_from_json(path):
     return p
 
 
-if __name__ == "__main__":
-    if sys.argv[1:] == ["--sensitivity"]:
-        sensitivity()
-        sys.exit(0)
-    if sys.argv[1:2] == ["--plan-json"]:
-        import json
-        out = Model(plan_from_json(sys.argv[2])).calculate()
-        cats = out.pop("categories")
-        print(json.dumps({"boxes": out, "categories": [
-            [{"name": n, "value": v, "rv": rv} for n, v, rv in c] for c in cats]}, indent=2))
-        sys.exit(0)
-    for name in sys.argv[1:] or PLANS:
+def as_report(out):
+    """The model's texts in the form of `korvela-report --json`."""
+    return {"boxes": {k: v for k, v in out.items() if k != "categories"},
+            "categories": [[{"name": n, "value": v, "rv": rv} for n, v, rv in c]
+                           for c in out["categories"]]}
+
+
+def differences(expected, shown):
+    """Where the report's texts differ from the model's, one line each."""
+    lines = []
+    boxes, shown_boxes = expected["boxes"], shown.get("boxes", {})
+    for name in sorted(set(boxes) | set(shown_boxes)):
+        if boxes.get(name) != shown_boxes.get(name):
+            lines.append("%s: model %r, report %r" % (name, boxes.get(name), shown_boxes.get(name)))
+    shown_categories = shown.get("categories", [])
+    for k, rows in enumerate(expected["categories"]):
+        shown_rows = shown_categories[k] if k < len(shown_categories) else []
+        for i in range(max(len(rows), len(shown_rows))):
+            a = rows[i] if i < len(rows) else None
+            b = shown_rows[i] if i < len(shown_rows) else None
+            if a != b:
+                lines.append("category %d entry %d: model %s, report %s" % (k, i + 1, a, b))
+    return lines
+
+
+def check(report, fixtures):
+    """Compares the report tool's results of every plan file with the model's; the exit
+    status is 1 when any text differs."""
+    failed = False
+    for fixture in fixtures:
+        expected = as_report(Model(read_plan(report, fixture)).calculate())
+        run = subprocess.run([report, "--json", fixture], capture_output=True)
+        shown = json.loads(run.stdout.decode("utf-8"))
+        lines = differences(expected, shown)
+        print("%s %s" % ("DIFFERS" if lines else "agrees ", os.path.basename(fixture)))
+        for line in lines:
+            print("    " + line)
+        failed = failed or bool(lines)
+    return 1 if failed else 0
+
+
+def flatten(out):
+    flat = {k: v for k, v in out.items() if k != "categories"}
+    for k, cat in enumerate(out["categories"]):
+        for row in cat:
+            flat["%d %s" % (k, row[0])] = row[2]
+    return flat
+
+
+def sensitivity(plans):
+    """For each store, the shown texts that change when that store alone keeps extended
+    precision: a test of those texts fails when the store is not rounded."""
+    global UNROUNDED
+    tags = ["Rate", "ProvisionalIncome", "TaxableIncome", "BracketAmount", "IRA.TaxDeferred",
+            "IRA.BaseRV", "IRA.DeferralBenefit", "IRA.RV", "Roth.TaxBenefit", "Roth.RV",
+            "BondInterest", "BondTaxFreeInterest", "Bond.TaxSaved", "Bond.RV", "StockSums",
+            "Stock.CapGainsTaxDeferred", "Stock.BaseRV", "Stock.DeferralBenefit", "Stock.RV",
+            "Stock.TaxSaved", "MinIRADivisor", "AnnualEntitlements", "PreTaxWithdrawal",
+            "StateTaxOnIncome", "WithdrawalNeeded", "TaxOnWithdrawals"]
+    base = {n: flatten(Model(copy.deepcopy(p)).calculate()) for n, p in plans.items()}
+    for tag in tags:
+        UNROUNDED = {tag}
+        hits = []
+        for n, p in plans.items():
+            o = flatten(Model(copy.deepcopy(p)).calculate())
+            hits += ["%s/%s" % (n, k) for k in o if o[k] != base[n][k]]
+        UNROUNDED = set()
+        print("%-28s %s" % (tag, ", ".join(hits[:4]) + (" ..." if len(hits) > 4 else "")))
+
+
+def print_expected(plans):
+    """The expected texts of each plan, each marked where it depends on the stores being
+    rounded."""
+    global STORE_ROUNDS
+    for name, plan in plans.items():
         STORE_ROUNDS = True
-        out = Model(PLANS[name]()).calculate()
+        out = Model(copy.deepcopy(plan)).calculate()
         STORE_ROUNDS = False
-        raw = Model(PLANS[name]()).calculate()
+        raw = Model(copy.deepcopy(plan)).calculate()
         STORE_ROUNDS = True
         print(name)
         for key, value in out.items():
@@ -549,3 +511,27 @@ if __name__ == "__main__":
             for row, rrow in zip(cat, raw["categories"][k]):
                 mark = "" if rrow == row else "   (unrounded stores: %s)" % (rrow,)
                 print("  %d %s%s" % (k, row, mark))
+
+
+USAGE = """usage: reference_model.py --check KORVELA_REPORT FIXTURE...
+       reference_model.py [--sensitivity] KORVELA_REPORT FIXTURE...
+
+  --check        compare the results korvela-report --json gives for each plan file with
+                 the model's; exit status 1 when any text differs
+  --sensitivity  for each rounded store, the texts that depend on it
+  (neither)      print the expected texts of each plan file"""
+
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    mode = args.pop(0) if args and args[0] in ("--check", "--sensitivity") else None
+    if len(args) < 2:
+        print(USAGE, file=sys.stderr)
+        sys.exit(2)
+    report, fixtures = args[0], args[1:]
+    if mode == "--check":
+        sys.exit(check(report, fixtures))
+    plans = {os.path.basename(f): read_plan(report, f) for f in fixtures}
+    if mode == "--sensitivity":
+        sensitivity(plans)
+    else:
+        print_expected(plans)

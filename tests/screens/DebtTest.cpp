@@ -5,6 +5,7 @@
 #include "screens/Debt.h"
 #include "screens/GridConventions.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/PlanRows.h"
 
 namespace korvela::test {
 
@@ -22,7 +23,7 @@ TEST_F(BondsScreen, ShowsTheTitlesAboveTheColumnsInGridOrder) {
 }
 
 TEST_F(BondsScreen, FillShowsNamedRowsAndBlanksUnnamedOnes) {
-    plan().Bonds[1] = {"T-Bill", 1000, 5, 2, 1, "Y", {}};
+    bond(plan(), 1, "T-Bill", 1000, 5, 2, 1, "Y");
     plan().Bonds[2].CurrentValue = 300;
     TfrmDebt& s = Open();
     const QStringList row1{"T-Bill", "1000", "5", "Y", "2", "1"};
@@ -44,7 +45,7 @@ TEST_F(BondsScreen, TwoDigitsInTheValueCellStoreTwelveAndASeventhDigitIsRefused)
 }
 
 TEST_F(BondsScreen, ClearingACellStoresZero) {
-    plan().Bonds[1] = {"CD", 5000, 4, 0, 0, "N", {}};
+    bond(plan(), 1, "CD", 5000, 4, 0, 0, "N");
     TfrmDebt& s = Open();
     ClearCell(*s.StringGridTable, 2, 0);
     ASSERT_TRUE(CommitWithReturn(*s.StringGridTable));
@@ -103,8 +104,8 @@ TEST_F(BondsScreen, LeavingTheGridGivesCategoryMessagesBeforeTheYesNoMessage) {
 }
 
 TEST_F(BondsScreen, AllowedValuesGiveNoMessageOnLeaving) {
-    plan().Bonds[1] = {"Muni", 1000, 4, 3, 0, "Y", {}};
-    plan().Bonds[2] = {"", 0, 0, 0, 0, "x", {}};  // unnamed: its flag is not looked at
+    bond(plan(), 1, "Muni", 1000, 4, 3, 0, "Y");
+    bond(plan(), 2, "", 0, 0, 0, 0, "x");  // unnamed: its flag is not looked at
     TfrmDebt& s = Open();
     TypeIntoCell(*s.StringGridTable, 5, 0, "2");
     MoveFocusTo(s.btnReturnToMiscInput);
@@ -112,8 +113,8 @@ TEST_F(BondsScreen, AllowedValuesGiveNoMessageOnLeaving) {
 }
 
 TEST_F(BondsScreen, DeleteBeforeAnySelectionRemovesRowOne) {
-    plan().Bonds[1] = {"First", 1, 1, 1, 1, "Y", {}};
-    plan().Bonds[2] = {"Second", 2, 2, 2, 2, "N", {}};
+    bond(plan(), 1, "First", 1, 1, 1, 1, "Y");
+    bond(plan(), 2, "Second", 2, 2, 2, 2, "N");
     TfrmDebt& s = Open();
     ClickOn(s.btnDeleteLine);
     EXPECT_EQ(plan().Bonds[1].Name, "Second");
@@ -124,7 +125,7 @@ TEST_F(BondsScreen, DeleteBeforeAnySelectionRemovesRowOne) {
 
 TEST_F(BondsScreen, DeleteTakesTheSelectedRowAndKeepsTheSelection) {
     for (int i = 1; i <= MaxHoldings; ++i)
-        plan().Bonds[i] = {"B" + std::to_string(i), i, 1, 1, 1, "N", {}};
+        bond(plan(), i, "B" + std::to_string(i), i, 1, 1, 1, "N");
     TfrmDebt& s = Open();
     ClickCell(*s.StringGridTable, 2, 4);
     ASSERT_EQ(s.SelectedBondRow, 4);
@@ -141,7 +142,7 @@ TEST_F(BondsScreen, DeleteTakesTheSelectedRowAndKeepsTheSelection) {
 
 TEST_F(BondsScreen, DeleteAtRowFortyEmptiesItAndMovesNothing) {
     for (int i = 1; i <= MaxHoldings; ++i)
-        plan().Bonds[i] = {"B" + std::to_string(i), i, 1, 1, 1, "N", {}};
+        bond(plan(), i, "B" + std::to_string(i), i, 1, 1, 1, "N");
     TfrmDebt& s = Open();
     s.StringGridTable->scrollToBottom();
     ClickCell(*s.StringGridTable, 0, 39);

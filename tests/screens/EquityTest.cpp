@@ -5,6 +5,7 @@
 #include "screens/Equity.h"
 #include "screens/GridConventions.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/PlanRows.h"
 
 namespace korvela::test {
 
@@ -70,8 +71,8 @@ TEST_F(StocksScreen, LeavingGivesCategoryThenAutoReinvestThenTaxFreeMessagesUppe
 }
 
 TEST_F(StocksScreen, DeleteMovesEveryFieldOfTheRowsBelowUp) {
-    plan().Stocks[1] = {"Gone", 1, 2, 3, 4, 5, 1, 6, "Y", "Y", {}};
-    plan().Stocks[2] = {"Kept", 10, 20, 30, 40, 50, 2, 60, "N", "Y", {}};
+    stock(plan(), 1, "Gone", 1, 2, 3, 4, 5, 1, 6, "Y", "Y");
+    stock(plan(), 2, "Kept", 10, 20, 30, 40, 50, 2, 60, "N", "Y");
     TfrmEquity& s = Open();
     ClickCell(*s.StringGridTable, 3, 0);
     ClickOn(s.btnDeleteLine);

@@ -5,6 +5,7 @@
 #include "screens/GridConventions.h"
 #include "screens/IRAs.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/PlanRows.h"
 
 namespace korvela::test {
 
@@ -57,7 +58,7 @@ class InterestRule : public IRAScreen, public ::testing::WithParamInterface<Inte
 TEST_P(InterestRule, KeepsInterestApartFromDividendsAndGrowth) {
     const InterestCase& c = GetParam();
     for (HoldingsTable<TIRAHolding>* table : {&plan().RegularIRAs, &plan().RothIRAs}) {
-        (*table)[2] = {"Fund", 1000, c.interest, c.dividends, c.growth, 1, 1, {}};
+        ira(*table, 2, "Fund", 1000, c.interest, c.dividends, c.growth, 1, 1);
     }
     TfrmIRAs& s = Open();
     for (platform::StringGrid* grid : {s.StringGridIRAs, s.StringGridRothIRAs}) {
@@ -103,9 +104,9 @@ TEST_F(IRAScreen, MovingToTheRothGridChecksTheRegularTableOnly) {
 }
 
 TEST_F(IRAScreen, DeleteRothRowFromTheRothGridChecksRothFirstThenDeletes) {
-    plan().RothIRAs[1] = {"Roth A", 100, 0, 0, 0, 0, 8, {}};
-    plan().RothIRAs[2] = {"Roth B", 200, 0, 0, 0, 0, 1, {}};
-    plan().RegularIRAs[1] = {"IRA", 300, 0, 0, 0, 0, 2, {}};
+    ira(plan().RothIRAs, 1, "Roth A", 100, 0, 0, 0, 0, 8);
+    ira(plan().RothIRAs, 2, "Roth B", 200, 0, 0, 0, 0, 1);
+    ira(plan().RegularIRAs, 1, "IRA", 300, 0, 0, 0, 0, 2);
     TfrmIRAs& s = Open();
     std::int32_t categoryAtMessage = -1;
     shell.boxes.onShow = [&](const ShownBox&) {
@@ -146,7 +147,7 @@ TEST_F(IRAScreen, TheFortyFirstRowReachesNoTable) {
 
 TEST_F(IRAScreen, DeleteWithTheFortyFirstRowSelectedChangesNothing) {
     for (int i = 1; i <= MaxHoldings; ++i) {
-        plan().RegularIRAs[i] = {"I" + std::to_string(i), i, 0, 0, 0, 0, 0, {}};
+        ira(plan().RegularIRAs, i, "I" + std::to_string(i), i, 0, 0, 0, 0, 0);
     }
     TfrmIRAs& s = Open();
     s.StringGridIRAs->scrollToBottom();
