@@ -208,14 +208,26 @@ class GridHeader : public QHeaderView {
         const QString label = m_grid->Cell(logicalIndex, 0);
         // As the style draws a header's label: cut short with dots when it is too wide.
         const QString shown = fontMetrics().elidedText(label, textElideMode(), text.width() - 4);
-        style()->drawItemText(painter, text, defaultAlignment(), colors, isEnabled(), shown,
-                              QPalette::ButtonText);
+        const Qt::Alignment at =
+            m_grid->m_headerLikeCells ? Qt::AlignLeft | Qt::AlignTop : defaultAlignment();
+        style()->drawItemText(painter, text, at, colors, isEnabled(), shown, QPalette::ButtonText);
     }
 
   private:
     static constexpr int kTextIndent = 2;
     StringGrid* m_grid;
 };
+
+namespace {
+// The header of the top row, drawn or not: its sections take the grid's column widths and are
+// never clicked.
+void SetUpHeader(QHeaderView* header) {
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+}
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
                        int rowCount)
@@ -226,19 +238,15 @@ StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& sha
     : QTableWidget(ClientOf(parent)), m_delegate(new CellDelegate(this)) {
     setGeometry(place);
     setItemDelegate(m_delegate);
-    setHorizontalHeader(new GridHeader(this));
     auto* old = selectionModel();
     setSelectionModel(new GridSelectionModel(model(), this));
     delete old;
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
+    SetUpHeader(horizontalHeader());
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -252,6 +260,7 @@ StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& sha
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
     m_gridLines = shape.gridLines;
+    m_fixedLines = shape.fixedLines;
     m_defaultColWidth = shape.colWidth;
     m_defaultRowHeight = shape.defaultRowHeight;
     const Before empty = Snapshot();
@@ -302,6 +311,13 @@ void StringGrid::Reshape(const Before& before) {
             SetCell(c, 0,
                     c < static_cast<int>(before.topRow.size()) ? before.topRow[c] : QString());
         }
+    }
+    // The grid's own header only where the top row is drawn: most grids have no fixed row.
+    if (headerRows > 0 && !dynamic_cast<GridHeader*>(horizontalHeader())) {
+        auto* header = new GridHeader(this);
+        SetUpHeader(header);
+        header->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+        setHorizontalHeader(header);
     }
     // A header section without an item would show its number.
     for (int c = 0; headerRows > 0 && c < m_colCount; ++c)

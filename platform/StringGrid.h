@@ -26,6 +26,7 @@ struct GridShape {
     int colWidth = 64;  // every column, until SetColWidth
     int defaultRowHeight = 24;
     bool gridLines = true;
+    bool fixedLines = true;  // see SetFixedLines
 };
 
 class StringGrid : public QTableWidget {

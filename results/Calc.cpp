@@ -156,9 +156,11 @@ TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
     lblHigh = Label(this, "High", kHigh, kHeadingPoints, true);
     StringGrid* grids[std::size(kGrids)];
     for (std::size_t k = 0; k < std::size(kGrids); ++k) {
-        grids[k] = MakeGrid(this, kGrids[k], kGridCols, kGridRows);
-        grids[k]->SetFixedRows(1);
-        grids[k]->SetDefaultRowHeight(kGridRowHeight);
+        grids[k] = MakeGrid(this, kGrids[k],
+                            {.colCount = kGridCols,
+                             .rowCount = kGridRows,
+                             .fixedRows = 1,
+                             .defaultRowHeight = kGridRowHeight});
         grids[k]->SetVerticalScrollBar(true);
         grids[k]->SetEditing(false);
     }

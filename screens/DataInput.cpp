@@ -62,19 +62,16 @@ QFrame* MakeBevel(QWidget* parent, const QRect& at) {
     return bevel;
 }
 
-platform::StringGrid* MakeCellGrid(QWidget* parent, const QRect& at, int cols) {
-    auto* grid =
-        new platform::StringGrid(parent, at.left(), at.top(), at.width(), at.height(), cols, 1);
+platform::StringGrid* MakeCellGrid(QWidget* parent, const QRect& at, int cols, int colWidth) {
+    auto* grid = new platform::StringGrid(
+        parent, at,
+        {.colCount = cols, .rowCount = 1, .colWidth = colWidth, .defaultRowHeight = kRowHeight});
     grid->SetEditing(true);
-    grid->SetGridLines(true);
-    grid->SetDefaultRowHeight(kRowHeight);
     return grid;
 }
 
 platform::StringGrid* MakeOneCellGrid(QWidget* parent, const QRect& at) {
-    platform::StringGrid* grid = MakeCellGrid(parent, at, 1);
-    grid->SetColWidth(0, at.width() - kOneCellFrame);
-    return grid;
+    return MakeCellGrid(parent, at, 1, at.width() - kOneCellFrame);
 }
 
 // Checks or clears a radio button; clearing works also while it is the checked one of its
@@ -124,8 +121,7 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     lblCurrentAge = MakeLabel(this, "Age", kCurrentAge.x(), kCurrentAge.y(), kTextPoints, true);
     lblSelf = MakeLabel(this, "Self", kSelf.x(), kSelf.y(), kTextPoints, true);
     lblSpouse = MakeLabel(this, "Spouse", kSpouse.x(), kSpouse.y(), kTextPoints, true);
-    StringGridAge = MakeCellGrid(this, kGridAge, kAgeCols);
-    for (int c = 0; c < kAgeCols; ++c) StringGridAge->SetColWidth(c, kAgeColWidth);
+    StringGridAge = MakeCellGrid(this, kGridAge, kAgeCols, kAgeColWidth);
     StringGridAge->OnGetEditMask = [](int, int) { return kAgeMask; };
     StringGridAge->OnSetEditText = [this](int c, int r, const QString& v) {
         StringGridAgeSetEditText(c, r, v);

@@ -41,11 +41,11 @@ TfrmDebt::TfrmDebt(Shell& shell)
                      layout::FontSize, true),
       m_shell(shell) {
     QWidget* client = Client();
-    StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridTitles, layout::TitleRowHeight);
+    StringGridTitles =
+        MakeTitleGrid(client, layout::StringGridTitles, ColCount, layout::TitleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
-    StringGridTable = MakeGrid(client, layout::StringGridTable, ColCount, MaxHoldings);
-    SetUpDataGrid(*StringGridTable, layout::TableRowHeight);
+    StringGridTable = MakeDataGrid(client, layout::StringGridTable, ColCount, MaxHoldings,
+                                   layout::TableRowHeight);
     btnDeleteLine = MakeButton(client, QStringLiteral("Delete Line"), layout::btnDeleteLine,
                                layout::btnDeleteLineFontSize);
     lblRiskCatValues = platform::MakeLabel(

@@ -61,12 +61,12 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
                                   layout::lblSelf.top, layout::FontSize, true);
     lblSpouse = platform::MakeLabel(client, QStringLiteral("Spouse"), layout::lblSpouse.left,
                                     layout::lblSpouse.top, layout::FontSize, true);
-    StringGridEarnings =
-        MakeGrid(client, layout::StringGridEarnings, layout::GridCols, layout::GridRows);
-    StringGridEarnings->SetFixedRows(1);
-    StringGridEarnings->SetDefaultRowHeight(layout::RowHeight);
-    for (int c = 0; c < layout::GridCols; ++c) StringGridEarnings->SetColWidth(c, layout::ColWidth);
-    StringGridEarnings->SetGridLines(true);
+    StringGridEarnings = MakeGrid(client, layout::StringGridEarnings,
+                                  {.colCount = layout::GridCols,
+                                   .rowCount = layout::GridRows,
+                                   .fixedRows = 1,
+                                   .colWidth = layout::ColWidth,
+                                   .defaultRowHeight = layout::RowHeight});
     StringGridEarnings->SetEditing(true);
     StringGridEarnings->SetVerticalScrollBar(false);
     btnReturnToDataInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToDataInput,

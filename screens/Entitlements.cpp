@@ -73,17 +73,15 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
                                   layout::lblSelf.top, layout::HeadingFontSize, true);
     lblSpouse = platform::MakeLabel(client, QStringLiteral("Spouse"), layout::lblSpouse.left,
                                     layout::lblSpouse.top, layout::HeadingFontSize, true);
-    StringGridEntitlements =
-        MakeGrid(client, layout::StringGridEntitlements, layout::GridCols, layout::GridRows);
-    StringGridEntitlements->SetFixedRows(1);
-    StringGridEntitlements->SetFixedCols(1);
-    StringGridEntitlements->SetDefaultRowHeight(layout::RowHeight);
-    for (int c = 0; c < layout::GridCols; ++c) {
-        StringGridEntitlements->SetColWidth(c, layout::ValueColWidth);
-    }
+    StringGridEntitlements = MakeGrid(client, layout::StringGridEntitlements,
+                                      {.colCount = layout::GridCols,
+                                       .rowCount = layout::GridRows,
+                                       .fixedRows = 1,
+                                       .fixedCols = 1,
+                                       .colWidth = layout::ValueColWidth,
+                                       .defaultRowHeight = layout::RowHeight,
+                                       .fixedLines = false});
     StringGridEntitlements->SetBorder(false);
-    StringGridEntitlements->SetGridLines(true);
-    StringGridEntitlements->SetFixedLines(false);
     StringGridEntitlements->SetEditing(true);
     StringGridEntitlements->SetVerticalScrollBar(false);
     btnReturnToDataInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToDataInput,

@@ -44,12 +44,12 @@ TfrmEquity::TfrmEquity(Shell& shell)
                      layout::FontSize, false),
       m_shell(shell) {
     QWidget* client = Client();
-    StringGridTitles = MakeGrid(client, layout::StringGridTitles, ColCount, TitleGridRows);
+    StringGridTitles =
+        MakeTitleGrid(client, layout::StringGridTitles, ColCount, layout::TitleRowHeight);
     StringGridTitles->setFont(platform::ScreenFont(layout::TitleFontSize, true));
-    SetUpTitleGrid(*StringGridTitles, layout::TitleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
-    StringGridTable = MakeGrid(client, layout::StringGridTable, ColCount, MaxHoldings);
-    SetUpDataGrid(*StringGridTable, layout::TableRowHeight);
+    StringGridTable = MakeDataGrid(client, layout::StringGridTable, ColCount, MaxHoldings,
+                                   layout::TableRowHeight);
 
     lblProbabilityInstruction = platform::MakeLabel(
         client,

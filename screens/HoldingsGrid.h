@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QColor>
-#include <QHeaderView>
 #include <QString>
 #include <cstddef>
 #include <string>
 
 #include "platform/StringGrid.h"
 #include "screens/GridConventions.h"
+#include "screens/Place.h"
 
 namespace korvela {
 
@@ -30,34 +30,39 @@ inline std::string FromCellText(const QString& text) {
 constexpr int TitleGridRows = 4;
 constexpr int TitleGridFixedRows = 3;
 
-// Title grid (its font set first): no border, white behind the cells, never edited, skipped
-// by Tab. With `lines` its columns are spaced as those of a data grid with lines, which puts
-// every title over its column; the title cells themselves are fixed and show no lines.
-inline void SetUpTitleGrid(platform::StringGrid& titles, int rowHeight, bool lines = false) {
-    titles.SetFixedRows(TitleGridFixedRows);
-    titles.SetDefaultRowHeight(rowHeight);
-    titles.SetGridLines(lines);
-    titles.SetFixedLines(false);
-    titles.SetBorder(false);
-    titles.SetEditing(false);
-    titles.SetVerticalScrollBar(false);
-    titles.SetTabStop(false);
-    titles.SetCellColor(Qt::white);
-    // The first title row is the grid's header; drawn like the two rows below it, in the
-    // grid's font, the three lines read as one block of titles.
-    titles.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
-    titles.SetHeaderLikeCells(true);
+// Title grid: no border, white behind the cells, never edited, skipped by Tab. With `lines`
+// its columns are spaced as those of a data grid with lines, which puts every title over its
+// column; the title cells themselves are fixed and show no lines. The first title row is the
+// grid's header, drawn like the two rows below it: the three lines read as one block.
+inline platform::StringGrid* MakeTitleGrid(QWidget* parent, const Place& place, int colCount,
+                                           int rowHeight, bool lines = false) {
+    platform::StringGrid* titles = MakeGrid(parent, place,
+                                            {.colCount = colCount,
+                                             .rowCount = TitleGridRows,
+                                             .fixedRows = TitleGridFixedRows,
+                                             .defaultRowHeight = rowHeight,
+                                             .gridLines = lines,
+                                             .fixedLines = false});
+    titles->SetBorder(false);
+    titles->SetEditing(false);
+    titles->SetVerticalScrollBar(false);
+    titles->SetTabStop(false);
+    titles->SetCellColor(Qt::white);
+    titles->SetHeaderLikeCells(true);
+    return titles;
 }
 
 // Data grid: edited in place, Tab moving from cell to cell, range selection, grid lines, a
 // vertical scroll bar.
-inline void SetUpDataGrid(platform::StringGrid& grid, int rowHeight) {
-    grid.SetDefaultRowHeight(rowHeight);
-    grid.SetEditing(true);
-    grid.SetTabMovesCells(true);
-    grid.SetRangeSelect(true);
-    grid.SetGridLines(true);
-    grid.SetVerticalScrollBar(true);
+inline platform::StringGrid* MakeDataGrid(QWidget* parent, const Place& place, int colCount,
+                                          int rowCount, int rowHeight) {
+    platform::StringGrid* grid = MakeGrid(
+        parent, place, {.colCount = colCount, .rowCount = rowCount, .defaultRowHeight = rowHeight});
+    grid->SetEditing(true);
+    grid->SetTabMovesCells(true);
+    grid->SetRangeSelect(true);
+    grid->SetVerticalScrollBar(true);
+    return grid;
 }
 
 // The column titles, three lines top to bottom in the fixed rows, and the title widths.

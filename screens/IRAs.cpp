@@ -56,19 +56,19 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
     lblRegularIRAs =
         platform::MakeLabel(client, QStringLiteral("Regular IRAs"), layout::lblRegularIRAs.left,
                             layout::lblRegularIRAs.top, layout::HeadingFontSize, true);
-    StringGridIRATitles = MakeGrid(client, layout::StringGridIRATitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridIRATitles, layout::IRATitleRowHeight, /*lines=*/true);
-    StringGridIRAs = MakeGrid(client, layout::StringGridIRAs, ColCount, IRAGridRows);
-    SetUpDataGrid(*StringGridIRAs, layout::TableRowHeight);
+    StringGridIRATitles = MakeTitleGrid(client, layout::StringGridIRATitles, ColCount,
+                                        layout::IRATitleRowHeight, /*lines=*/true);
+    StringGridIRAs =
+        MakeDataGrid(client, layout::StringGridIRAs, ColCount, IRAGridRows, layout::TableRowHeight);
 
     lblRothIRAs = platform::MakeLabel(client, QStringLiteral("Roth IRAs"), layout::lblRothIRAs.left,
                                       layout::lblRothIRAs.top, layout::HeadingFontSize, true);
     btnDeleteRowIRA = MakeButton(client, QStringLiteral("Delete IRA Row"), layout::btnDeleteRowIRA,
                                  layout::DeleteFontSize);
-    StringGridRothTitles = MakeGrid(client, layout::StringGridRothTitles, ColCount, TitleGridRows);
-    SetUpTitleGrid(*StringGridRothTitles, layout::RothTitleRowHeight, /*lines=*/true);
-    StringGridRothIRAs = MakeGrid(client, layout::StringGridRothIRAs, ColCount, IRAGridRows);
-    SetUpDataGrid(*StringGridRothIRAs, layout::TableRowHeight);
+    StringGridRothTitles = MakeTitleGrid(client, layout::StringGridRothTitles, ColCount,
+                                         layout::RothTitleRowHeight, /*lines=*/true);
+    StringGridRothIRAs = MakeDataGrid(client, layout::StringGridRothIRAs, ColCount, IRAGridRows,
+                                      layout::TableRowHeight);
     btnDeleteRowRoth = MakeButton(client, QStringLiteral("Delete Roth Row"),
                                   layout::btnDeleteRowRoth, layout::DeleteFontSize);
 

@@ -12,8 +12,10 @@ struct Place {
     int left, top, width, height;
 };
 
-inline platform::StringGrid* MakeGrid(QWidget* parent, const Place& p, int colCount, int rowCount) {
-    return new platform::StringGrid(parent, p.left, p.top, p.width, p.height, colCount, rowCount);
+// A grid built in its final shape at once.
+inline platform::StringGrid* MakeGrid(QWidget* parent, const Place& p,
+                                      const platform::GridShape& shape) {
+    return new platform::StringGrid(parent, QRect(p.left, p.top, p.width, p.height), shape);
 }
 
 inline platform::Button* MakeButton(QWidget* parent, const QString& caption, const Place& p,
