@@ -119,6 +119,10 @@ void Form::Show() {
 void Form::Hide() {
     m_focusAtHide = focusWidget();
     hide();
+    // A hidden screen gives its window back to the window system, and with it the picture of
+    // the screen (some 4 bytes a pixel) that would otherwise be kept until the end of the
+    // run; showing it again makes a new window and paints it anew.
+    destroy();
 }
 
 void Form::Activate() {
