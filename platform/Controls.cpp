@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -8,12 +9,28 @@
 
 namespace korvela::platform {
 
+namespace {
+// Takes the size of its text when its screen is first shown: measuring a text loads the font
+// and shapes the text, which for the labels of the screens not yet shown would be start-up
+// work that nobody sees. A size given to it before stays.
+class FittedLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    bool event(QEvent* e) override {
+        const bool handled = QLabel::event(e);
+        if (e->type() == QEvent::Show && !testAttribute(Qt::WA_Resized)) adjustSize();
+        return handled;
+    }
+};
+}  // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize,
                   bool bold) {
-    auto* label = new QLabel(caption, ClientOf(parent));
+    auto* label = new FittedLabel(caption, ClientOf(parent));
     label->setFont(ScreenFont(pointSize, bold));
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace korvela::platform {
 
-// A label that sizes itself to its text.
+// A label that sizes itself to its text (when its screen is first shown).
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize = 8,
                   bool bold = false);
 // A label of a given size (the text is drawn from its top left corner).
