@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plan/Real.h"
 #include "tests/support/PlanRows.h"
 
 namespace korvela::bench {

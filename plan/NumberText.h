@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 
 namespace korvela {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "plan/Int32.h"
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 
 namespace korvela {
 

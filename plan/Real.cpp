@@ -10,35 +10,27 @@ constexpr int kSignificandBits = 40;
 // The format holds 1.f * 2^(byte - 129), that is m * 2^e with m in [0.5, 1) and
 // e = byte - 128, for exponent bytes 1..255.
 constexpr int kExponentOffset = 128;
+constexpr int kLeastExponent = 1 - kExponentOffset;
+constexpr int kGreatestExponent = 255 - kExponentOffset;
 }  // namespace
 
-long double roundToReal48Split(long double x) {
-    // Splitting by 2^24 + 1 gives the nearest 40-bit value; on an exact tie it may be either
-    // neighbour, and the tie goes away from zero.
-    constexpr long double kSplitter = 16777217.0L;
-    constexpr long double kSmallest = 0x1p-128L;  // the format holds m * 2^e, m in [0.5, 1),
-    constexpr long double kTooLarge = 0x1p127L;   // for e from -127 to 127
-    const long double g = x * kSplitter;
-    long double hi = g - (g - x);
-    const long double lo = x - hi;  // exact
-    if (lo != 0) {
-        // Only on a tie is the value on the other side, at the same distance, a 40-bit value
-        // too; take it when it lies away from zero.
-        const long double other = hi + 2 * lo;
-        const long double g2 = other * kSplitter;
-        if (g2 - (g2 - other) == other && (lo > 0) == (x > 0)) hi = other;
+// The definition of the store rounding, in the plain terms of the format: the value's
+// significand scaled to 40 bits and rounded to a whole number, a half away from zero (what
+// std::round does), then checked against the range of exponents the format holds.
+long double roundToReal48(long double x) {
+    if (x == 0.0L || std::isnan(x)) return 0.0L;
+    if (std::isinf(x)) return x;
+    int e = 0;
+    const long double m = std::frexp(x, &e);  // |m| in [0.5, 1)
+    long double scaled = std::round(std::ldexp(m, kSignificandBits));
+    if (std::fabs(scaled) >= std::ldexp(1.0L, kSignificandBits)) {  // rounded up to 1
+        scaled /= 2;
+        ++e;
     }
-    const long double magnitude = hi < 0 ? -hi : hi;
-    if (!(magnitude >= kSmallest)) {  // zero, too small for the format, NaN, or infinite x
-        if (x == std::numeric_limits<long double>::infinity() ||
-            x == -std::numeric_limits<long double>::infinity())
-            return x;
-        return 0.0L;
-    }
-    if (magnitude >= kTooLarge)
-        return x < 0 ? -std::numeric_limits<long double>::infinity()
-                     : std::numeric_limits<long double>::infinity();
-    return hi;
+    if (e < kLeastExponent) return 0.0L;
+    if (e > kGreatestExponent)
+        return std::copysign(std::numeric_limits<long double>::infinity(), x);
+    return std::ldexp(scaled, e - kSignificandBits);
 }
 
 std::array<std::uint8_t, 6> Real::bytes() const {

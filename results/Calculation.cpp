@@ -4,6 +4,7 @@
 
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
+#include "plan/Real.h"
 #include "rules/Percent.h"
 
 namespace korvela {

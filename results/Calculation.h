@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "plan/Plan.h"
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 #include "results/CategoryRanking.h"
 #include "results/ResultTexts.h"
 #include "rules/DebtRules.h"

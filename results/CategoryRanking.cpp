@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "plan/Int32.h"
+#include "plan/Real.h"
 #include "rules/Percent.h"
 
 namespace korvela {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plan/Plan.h"
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 
 namespace korvela {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "plan/Int32.h"
+#include "plan/Real.h"
 #include "rules/Percent.h"
 
 namespace korvela {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "plan/Plan.h"
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 
 namespace korvela {
 

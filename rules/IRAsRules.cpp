@@ -1,6 +1,7 @@
 #include "rules/IRAsRules.h"
 
 #include "plan/Int32.h"
+#include "plan/Real.h"
 #include "rules/Percent.h"
 
 namespace korvela {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "plan/Int32.h"
+#include "plan/Real.h"
 
 namespace korvela {
 

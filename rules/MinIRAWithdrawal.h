@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plan/Plan.h"
-#include "plan/Real.h"
+#include "plan/RealValue.h"
 
 namespace korvela {
 

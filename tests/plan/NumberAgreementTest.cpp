@@ -1,8 +1,8 @@
 // The fast store rounding and digit generation agree with the plain definitions over many
-// values of every magnitude a calculation produces, ties included: the store rounding with
-// frexp and ldexp, the general format of a stored real (FastNumberText.cpp) with the general
-// format of its value (NumberText.cpp), and that in turn with the exact digits that the C
-// library prints.
+// values of every magnitude a calculation produces, ties included: the store rounding of a
+// Real (FastRealRounding.h) with roundToReal48 (Real.cpp), the general format of a stored
+// real (FastNumberText.cpp) with the general format of its value (NumberText.cpp), and that
+// in turn with the exact digits that the C library prints.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,21 +18,6 @@
 namespace korvela::test {
 
 namespace {
-
-long double referenceRound(long double x) {
-    if (x == 0.0L || std::isnan(x)) return 0.0L;
-    if (std::isinf(x)) return x;
-    int e = 0;
-    const long double m = std::frexp(x, &e);
-    long double scaled = std::round(std::ldexp(m, 40));  // ties away from zero
-    if (std::fabs(scaled) >= std::ldexp(1.0L, 40)) {
-        scaled /= 2;
-        ++e;
-    }
-    if (e < -127) return 0.0L;
-    if (e > 127) return std::copysign(HUGE_VALL, x);
-    return std::ldexp(scaled, e - 40);
-}
 
 // General format from the C library's digits alone: enough of them to be exact for the
 // values tested here, of which the sixteenth decides the rounding, an exact half away from
@@ -95,18 +80,21 @@ long double randomValue(std::mt19937_64& rng) {
     return (rng() & 1) != 0 ? -v : v;
 }
 
+// What a store into a Real keeps, through the fast path.
+long double stored(long double x) { return Real(x).value(); }
+
 TEST(NumberAgreement, StoreRoundingMatchesTheArithmeticDefinition) {
     std::mt19937_64 rng(20001);
     for (int i = 0; i < 200000; ++i) {
         const long double x = randomValue(rng);
-        ASSERT_EQ(roundToReal48(x), referenceRound(x)) << FloatToStr(x);
+        ASSERT_EQ(stored(x), roundToReal48(x)) << FloatToStr(x);
     }
     // Exact ties: 41 significant bits, the last one set.
     for (int i = 0; i < 100000; ++i) {
         const auto odd = static_cast<long double>((rng() >> 23) | (std::uint64_t{1} << 40) | 1);
         const long double x = std::ldexp(odd, static_cast<int>(rng() % 120) - 100);
-        ASSERT_EQ(roundToReal48(x), referenceRound(x)) << FloatToStr(x);
-        ASSERT_EQ(roundToReal48(-x), referenceRound(-x)) << FloatToStr(x);
+        ASSERT_EQ(stored(x), roundToReal48(x)) << FloatToStr(x);
+        ASSERT_EQ(stored(-x), roundToReal48(-x)) << FloatToStr(x);
     }
     // Ties on the fortieth bit, carries into the next power of two, the ends of the range.
     for (const long double x :
@@ -115,7 +103,7 @@ TEST(NumberAgreement, StoreRoundingMatchesTheArithmeticDefinition) {
           std::ldexp(0.75L, -128), std::ldexp(0.9999L, 127), std::ldexp(0.5L, 128),
           std::ldexp(1.0L, 127) - std::ldexp(1.0L, 70), HUGE_VALL, -HUGE_VALL, -0.0L,
           std::nanl("")}) {
-        EXPECT_EQ(roundToReal48(x), referenceRound(x)) << referenceText(x);
+        EXPECT_EQ(stored(x), roundToReal48(x)) << referenceText(x);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "plan/EnteredValues.h"
 #include "plan/Plan.h"
+#include "plan/Real.h"
 
 namespace korvela::test {
 

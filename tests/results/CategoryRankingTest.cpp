@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plan/Plan.h"
+#include "plan/Real.h"
 #include "results/CategoryRanking.h"
 #include "tests/support/PlanRows.h"
 

@@ -2,6 +2,7 @@
 
 #include "plan/NumberText.h"
 #include "plan/Plan.h"
+#include "plan/Real.h"
 #include "rules/DebtRules.h"
 #include "rules/EquityRules.h"
 #include "rules/FederalTax.h"

@@ -5,6 +5,7 @@
 
 #include "plan/NumberText.h"
 #include "plan/Plan.h"
+#include "plan/Real.h"
 #include "screens/GridConventions.h"
 
 namespace korvela::test {
