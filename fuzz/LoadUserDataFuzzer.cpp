@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     korvela::Plan second;
     IgnoreWarning secondSink;
-    if (korvela::LoadUserData(second, secondSink, saved))
+    if (korvela::LoadUserData(second, secondSink, saved) == korvela::LoadResult::Warned)
         fail("the saved file reads with a warning");
     const std::string difference = korvela::firstEnteredDifference(first, second);
     if (!difference.empty()) fail("the plan changed in a save and load: " + difference);

@@ -250,15 +250,16 @@ std::string userDataFileBytes(const Plan& plan) {
     return std::move(writer.content());
 }
 
-bool LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path& file) {
+LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path& file) {
     bool ok = false;
     try {
         ok = readPlanFile(plan, file);
     } catch (...) {
         ok = false;
     }
-    if (!ok) sink.loadWarning(LoadWarningText);
-    return !ok;
+    if (ok) return LoadResult::Read;
+    sink.loadWarning(LoadWarningText);
+    return LoadResult::Warned;
 }
 
 }  // namespace korvela

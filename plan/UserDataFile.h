@@ -22,12 +22,15 @@ class LoadWarningSink {
     virtual void loadWarning(const std::string& text) = 0;
 };
 
+// How a load went: the file was read (a file that simply ends early included), or reading
+// stopped and the warning was raised.
+enum class LoadResult { Read, Warned };
+
 // Reads the file over the plan's current values. A file that cannot be opened or read, or an
 // integer line that is not a valid 32-bit integer, stops reading there and raises the warning
-// through the sink; the values not read keep what they had. Never throws. Returns true when
-// the warning was raised.
-bool LoadUserData(Plan& plan, LoadWarningSink& sink,
-                  const std::filesystem::path& file = UserDataFileName);
+// through the sink; the values not read keep what they had. Never throws.
+LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink,
+                        const std::filesystem::path& file = UserDataFileName);
 
 // The file's bytes for the whole plan: 1216 lines, each ended by CR LF. Committing them to
 // disk is the desktop's part (the atomic save), so that this code needs no more than the

@@ -26,23 +26,23 @@ class NoteWarningSink : public LoadWarningSink {
 };
 
 // Reads one plan file over the initial values, as the desktop program does at start-up, and
-// tells standard error when it could not be read in full. True when it could not.
-bool load(Plan& plan, const std::string& file, std::ostream& err) {
+// tells standard error when it could not be read in full.
+LoadResult load(Plan& plan, const std::string& file, std::ostream& err) {
     NoteWarningSink sink;
     const std::string path = file.empty() ? std::string(UserDataFileName) : file;
-    const bool warned = LoadUserData(plan, sink, path);
-    if (warned) {
+    const LoadResult result = LoadUserData(plan, sink, path);
+    if (result == LoadResult::Warned) {
         std::error_code ec;
         err << loadWarningOf(path, std::filesystem::exists(path, ec)) << '\n';
     }
-    return warned;
+    return result;
 }
 
 int printPlan(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     Plan plan;
-    const bool warned = load(plan, options.files.empty() ? "" : options.files.front(), err);
+    const LoadResult result = load(plan, options.files.empty() ? "" : options.files.front(), err);
     out << planToJson(plan).dump(2) << '\n';
-    return warned ? ReportLoadWarning : ReportOk;
+    return result == LoadResult::Warned ? ReportLoadWarning : ReportOk;
 }
 
 // One JSON object a line, its first key naming the file. A file name need not be valid
@@ -66,7 +66,7 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
     for (std::size_t i = 0; i < files.size(); ++i) {
         Plan plan;
         Calculation calculation(plan);
-        warned = load(plan, files[i], err) || warned;
+        if (load(plan, files[i], err) == LoadResult::Warned) warned = true;
         const ResultTexts texts = calculation.Calculate();
         switch (options.mode) {
             case ReportMode::Json:

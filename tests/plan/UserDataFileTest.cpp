@@ -33,7 +33,7 @@ struct Loaded {
 Loaded loadFile(const std::filesystem::path& file, Plan start = Plan()) {
     Loaded result{std::move(start), false, {}};
     RecordingSink sink;
-    result.warned = LoadUserData(result.plan, sink, file);
+    result.warned = LoadUserData(result.plan, sink, file) == LoadResult::Warned;
     result.warnings = sink.warnings;
     return result;
 }
@@ -91,7 +91,7 @@ TEST(LoadUserData, ReadsUserDataInTheCurrentFolderByDefault) {
     writeBytes(UserDataFileName, userDataFileBytes(plan));
     Plan loaded;
     RecordingSink sink;
-    EXPECT_FALSE(LoadUserData(loaded, sink));
+    EXPECT_EQ(LoadUserData(loaded, sink), LoadResult::Read);
     EXPECT_EQ(loaded.Budget, 1234);
 }
 
