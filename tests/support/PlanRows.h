@@ -12,8 +12,8 @@
 namespace korvela::test {
 
 inline void bond(Plan& plan, int row, std::string name, std::int32_t currentValue,
-                 std::int32_t interestRate, std::int32_t riskCategory,
-                 std::int32_t lossProbability, std::string taxFree) {
+                 std::int32_t interestRate, std::int32_t riskCategory, std::int32_t lossProbability,
+                 std::string taxFree) {
     TBondHolding& h = plan.Bonds[row];
     h.Name = std::move(name);
     h.CurrentValue = currentValue;
