@@ -162,7 +162,9 @@ xdotool key --window "$print" alt+f ctrl+a
 xdotool type --window "$print" "$work/printed.pdf"
 xdotool key --window "$print" Return
 gone "Print"
-for _ in $(seq 50); do [[ -s "$work/printed.pdf" ]] && break; sleep 0.1; done
+# The printer writes the file as it goes: wait until it reads as a whole PDF.
+pdf_done() { pdfinfo "$1" >/dev/null 2>&1; }
+for _ in $(seq 100); do pdf_done "$work/printed.pdf" && break; sleep 0.1; done
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/printed.pdf" "$out/13-printed-results"
 echo "wrote build/screenshots/13-printed-results.png"
 
@@ -182,6 +184,6 @@ for _ in $(seq 20); do
 done
 gone "Export Results"
 report="$work/Korvela Results.pdf"
-for _ in $(seq 50); do [[ -s "$report" ]] && break; sleep 0.1; done
+for _ in $(seq 100); do pdf_done "$report" && break; sleep 0.1; done
 pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$report" "$out/15-report-page-1"
 echo "wrote build/screenshots/15-report-page-1.png"
