@@ -49,9 +49,11 @@ QIcon programIcon() {
 }
 }  // namespace
 
-Application::Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile,
-                         QString helpFolder, std::unique_ptr<PlanLock> lock)
+Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,
+                         std::filesystem::path dataFile, QString helpFolder,
+                         std::unique_ptr<PlanLock> lock)
     : m_boxes(boxes),
+      m_dialogs(dialogs),
       m_dataFile(std::move(dataFile)),
       m_lock(std::move(lock)),
       m_recovery(m_dataFile),
@@ -78,6 +80,7 @@ Application::Application(platform::MessageBoxes& boxes, std::filesystem::path da
 Application::~Application() = default;
 
 std::unique_ptr<Application> Application::Launch(platform::MessageBoxes& boxes,
+                                                 platform::Dialogs& dialogs,
                                                  std::filesystem::path dataFile,
                                                  QString helpFolder) {
     auto lock = std::make_unique<PlanLock>(dataFile);
@@ -87,17 +90,11 @@ std::unique_ptr<Application> Application::Launch(platform::MessageBoxes& boxes,
                        .arg(QFileInfo(QFile::decodeName(dataFile.c_str())).absoluteFilePath()));
         return nullptr;
     }
-    auto app = std::make_unique<Application>(boxes, std::move(dataFile), std::move(helpFolder),
-                                             std::move(lock));
+    auto app = std::make_unique<Application>(boxes, dialogs, std::move(dataFile),
+                                             std::move(helpFolder), std::move(lock));
     app->Start();
     return app;
 }
-
-TfrmEquity& Application::equity() { return *m_equity; }
-TfrmIRAs& Application::iras() { return *m_iras; }
-TfrmEarnings& Application::earnings() { return *m_earnings; }
-TfrmDebt& Application::debt() { return *m_debt; }
-TfrmEntitlements& Application::entitlements() { return *m_entitlements; }
 
 void Application::Start() { m_titlepage->Show(); }
 
@@ -171,7 +168,7 @@ void Application::CommitSessionData(const std::function<bool()>& mayAsk) {
 // on through the system's print dialog, rather than telling the user to copy the screen by
 // hand into another program.
 void Application::ShowPrintHint(platform::Form& screen) {
-    platform::PrintScreen(screen, *m_dialogs, m_boxes);
+    platform::PrintScreen(screen, m_dialogs, m_boxes);
 }
 
 void Application::OpenHelp(int context) {

@@ -31,10 +31,12 @@ class TfrmEntitlements;
 
 class Application final : public Shell {
   public:
+    // `boxes`, `dialogs`: the message boxes and the print and file dialogs the program shows.
     // `dataFile`: the plan data file, read at start-up and written by every save.
     // `helpFolder`: the folder of the help pages.
     // `lock`: the plan file's lock, when the program took one.
-    Application(platform::MessageBoxes& boxes, std::filesystem::path dataFile, QString helpFolder,
+    Application(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,
+                std::filesystem::path dataFile, QString helpFolder,
                 std::unique_ptr<PlanLock> lock = nullptr);
     ~Application() override;
 
@@ -42,6 +44,7 @@ class Application final : public Shell {
     // shows the title screen. When another running Korvela holds the plan, says so in a
     // warning box and returns null, having read and written nothing.
     static std::unique_ptr<Application> Launch(platform::MessageBoxes& boxes,
+                                               platform::Dialogs& dialogs,
                                                std::filesystem::path dataFile, QString helpFolder);
 
     // Shows the title screen; the event loop runs from there.
@@ -52,7 +55,7 @@ class Application final : public Shell {
     void ExitProgram() override;
     bool SaveUserData() override;
     void ShowPrintHint(platform::Form& screen) override;
-    platform::Dialogs& dialogs() override { return *m_dialogs; }
+    platform::Dialogs& dialogs() override { return m_dialogs; }
     void OpenHelp(int context) override;
     platform::Form& frmTitlepage() override;
     platform::Form& frmEquity() override;
@@ -63,19 +66,6 @@ class Application final : public Shell {
     platform::Form& frmDebt() override;
     platform::Form& frmEntitlements() override;
 
-    TfrmTitlepage& titlepage() { return *m_titlepage; }
-    TfrmDataInput& dataInput() { return *m_dataInput; }
-    TfrmCalc& calc() { return *m_calc; }
-    TfrmEquity& equity();
-    TfrmIRAs& iras();
-    TfrmEarnings& earnings();
-    TfrmDebt& debt();
-    TfrmEntitlements& entitlements();
-    // The help window once it was opened, else null.
-    platform::HelpWindow* helpWindow() { return m_help.get(); }
-    // True once the exit flow ended the program.
-    bool Terminated() const { return m_terminated; }
-
     // The desktop session is ending. With something unsaved, the recovery copy is written
     // first; then, if `mayAsk()` (the session manager lets the program ask), the exit flow's
     // save question is asked: Yes saves, No discards the copy. Otherwise the copy is kept for
@@ -85,15 +75,13 @@ class Application final : public Shell {
     // last key or click and whenever a screen is left.
     void KeepRecoveryCopy();
 
-    // The print and file dialogs; tests put scripted ones here.
-    void SetDialogs(platform::Dialogs& dialogs) { m_dialogs = &dialogs; }
-
   private:
     void Terminate();
     // At start-up: a recovery copy that an earlier run left behind is offered for restoring.
     void OfferRecovery();
 
     platform::MessageBoxes& m_boxes;
+    platform::Dialogs& m_dialogs;
     std::filesystem::path m_dataFile;
     std::unique_ptr<PlanLock> m_lock;
     RecoveryCopy m_recovery;
@@ -101,8 +89,6 @@ class Application final : public Shell {
     Plan m_plan;
     Calculation m_calculation;
     bool m_terminated = false;
-    platform::QtDialogs m_qtDialogs;
-    platform::Dialogs* m_dialogs = &m_qtDialogs;
     std::unique_ptr<TfrmTitlepage> m_titlepage;
     std::unique_ptr<TfrmEquity> m_equity;
     std::unique_ptr<TfrmCalc> m_calc;

@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvela.Korvela"));
     korvela::platform::QtMessageBoxes boxes;
+    korvela::platform::QtDialogs dialogs;
     const std::unique_ptr<korvela::Application> app = korvela::Application::Launch(
-        boxes, korvela::UserDataFileName,
+        boxes, dialogs, korvela::UserDataFileName,
         korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
     if (!app) return korvela::ExitFailure;
     // The end of the desktop session: the program may ask its save question only when the

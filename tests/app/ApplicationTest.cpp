@@ -33,7 +33,7 @@ TEST_F(AppTest, StartUpShowsOnlyTheTitleScreenWithTheTaxYear) {
          {&app->frmEquity(), &app->frmCalc(), &app->frmDataInput(), &app->frmIRAs(),
           &app->frmEarnings(), &app->frmDebt(), &app->frmEntitlements()})
         EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
-    EXPECT_EQ(app->titlepage().lblTaxYear->text(), "Uses tax year 2000 Income Tax Rules and Rates");
+    EXPECT_EQ(titlepage(*app).lblTaxYear->text(), "Uses tax year 2000 Income Tax Rules and Rates");
     EXPECT_EQ(app->frmTitlepage().windowTitle(), "Title Page");
     EXPECT_TRUE(boxes.shown.empty()) << "a readable file gives no warning";
     EXPECT_EQ(app->plan().Budget, 48000);
@@ -78,7 +78,7 @@ TEST_P(ExitFlow, SavesOnYesThenEndsOnYes) {
     const std::string before = fileText();
     app->plan().Budget = 12345;
     boxes.answers = {GetParam().save, GetParam().exit};
-    ClickOn(app->titlepage().btnExit);
+    ClickOn(titlepage(*app).btnExit);
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
     for (const ShownBox& b : boxes.shown) EXPECT_EQ(b.kind, MsgKind::Confirmation);
     EXPECT_EQ(fileText() != before, GetParam().written);
@@ -90,7 +90,7 @@ TEST_P(ExitFlow, SavesOnYesThenEndsOnYes) {
         LoadUserData(reread, quiet, dataFile());
         EXPECT_EQ(reread.Budget, 12345);
     }
-    EXPECT_EQ(app->Terminated(), GetParam().ends);
+    EXPECT_EQ(programEnded(*app), GetParam().ends);
     EXPECT_EQ(app->frmTitlepage().isVisible(), !GetParam().ends);
 }
 
@@ -107,22 +107,22 @@ TEST_F(AppTest, ClosingTheTitleWindowRunsTheExitFlow) {
     boxes.answers = {MsgAnswer::No, MsgAnswer::No};
     app->frmTitlepage().close();
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
-    EXPECT_FALSE(app->Terminated());
+    EXPECT_FALSE(programEnded(*app));
     EXPECT_TRUE(app->frmTitlepage().isVisible());
 
     boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
     app->frmTitlepage().close();
-    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(programEnded(*app));
 }
 
 TEST_F(AppTest, ClosingAnotherScreensWindowOnlyHidesIt) {
     Start("sample.dta");
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     app->frmDataInput().close();
     EXPECT_FALSE(app->frmDataInput().isVisible());
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_FALSE(app->Terminated());
+    EXPECT_FALSE(programEnded(*app));
 }
 
 TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
@@ -134,13 +134,13 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
         action->trigger();
         files.push_back(fileText());
     };
-    saveWith(app->titlepage().mnuSave);
-    ClickOn(app->titlepage().btnEnterData);
+    saveWith(titlepage(*app).mnuSave);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    saveWith(app->dataInput().hlpSave);
-    ClickOn(app->dataInput().btnResults);
+    saveWith(dataInput(*app).hlpSave);
+    ClickOn(dataInput(*app).btnResults);
     ASSERT_TRUE(Activate(app->frmCalc()));
-    saveWith(app->calc().hlpSave);
+    saveWith(calc(*app).hlpSave);
     ASSERT_EQ(files.size(), 3u);
     EXPECT_FALSE(files[0].empty());
     EXPECT_EQ(files[0], files[1]);
@@ -170,11 +170,11 @@ TEST_P(FailedSave, ShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
         disk.emplace(dataFile().parent_path(), std::get<InjectedRenameFailure>(GetParam().failure));
     app->plan().Budget = 1;
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
-    ClickOn(app->titlepage().btnExit);
+    ClickOn(titlepage(*app).btnExit);
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion}));
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(GetParam().error)));
-    EXPECT_FALSE(app->Terminated());
+    EXPECT_FALSE(programEnded(*app));
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(app->plan().Budget, 1) << "the plan in memory is unchanged";
 }
@@ -188,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     ASSERT_TRUE(dir.isValid());
-    app = std::make_unique<Application>(boxes, dataFile().parent_path() / "gone" / "UserData.dta",
-                                        helpFolder);
+    app = std::make_unique<Application>(
+        boxes, dialogs, dataFile().parent_path() / "gone" / "UserData.dta", helpFolder);
     boxes.shown.clear();
     app->Start();
-    app->titlepage().mnuSave->trigger();
+    titlepage(*app).mnuSave->trigger();
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
@@ -207,34 +207,34 @@ TEST_F(AppTest, SaveThroughALinkToNothingShowsTheErrorBoxAndWritesNothing) {
     Start();
     boxes.shown.clear();
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
-    ClickOn(app->titlepage().btnExit);
+    ClickOn(titlepage(*app).btnExit);
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0],
               QString::fromStdString(dataFile().string() + " is a link to " +
                                      (elsewhere / "gone.dta").string() + ", which does not exist"));
-    EXPECT_FALSE(app->Terminated());
+    EXPECT_FALSE(programEnded(*app));
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 
 TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
     Start("sample.dta");
-    app->titlepage().mnuHelpContent->trigger();
-    ASSERT_NE(app->helpWindow(), nullptr);
-    EXPECT_TRUE(app->helpWindow()->isVisible());
-    EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/Korvela.html"));
-    app->titlepage().mnuTutorial->trigger();
-    EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/tutorial.html"));
+    titlepage(*app).mnuHelpContent->trigger();
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_TRUE(helpWindow()->source().path().endsWith("/Korvela.html"));
+    titlepage(*app).mnuTutorial->trigger();
+    EXPECT_TRUE(helpWindow()->source().path().endsWith("/tutorial.html"));
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(AppTest, MissingHelpSaysSo) {
     helpFolder = dir.path() + "/no-help-here";
     Start("sample.dta");
-    app->titlepage().mnuHelpContent->trigger();
+    titlepage(*app).mnuHelpContent->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
     EXPECT_TRUE(boxes.shown[0].text.contains("could not be found"));
-    EXPECT_EQ(app->helpWindow(), nullptr);
+    EXPECT_EQ(helpWindow(), nullptr);
 }
 
 TEST(HelpLocation, BuildTreeUsesTheBuiltPagesAndAnInstalledProgramItsDataFolder) {
@@ -254,19 +254,19 @@ TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
 
 TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
     Start("sample.dta");
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     EXPECT_TRUE(app->frmTitlepage().isVisible()) << "the title screen stays open behind";
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     EXPECT_EQ(platform::Form::Current(), &app->frmDataInput());
 }
 
 TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
     Start("sample.dta");
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    TfrmDataInput& input = app->dataInput();
+    TfrmDataInput& input = dataInput(*app);
     const std::pair<platform::Button*, platform::Form*> routes[] = {
         {input.btnEarn, &app->frmEarnings()},
         {input.btnEntitlements, &app->frmEntitlements()},
@@ -277,7 +277,7 @@ TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
         {input.btnReturnToTiltleScreen, &app->frmTitlepage()}};
     for (const auto& [button, target] : routes) {
         if (!input.isVisible()) {
-            ClickOn(app->titlepage().btnEnterData);
+            ClickOn(titlepage(*app).btnEnterData);
             ASSERT_TRUE(Activate(input));
         }
         ClickOn(button);

@@ -56,7 +56,7 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
     StartOtherKorvela();
     const auto before = snapshot(dataFile().parent_path());
 
-    app = Application::Launch(boxes, dataFile(), helpFolder);
+    app = Application::Launch(boxes, dialogs, dataFile(), helpFolder);
 
     EXPECT_EQ(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
     ASSERT_TRUE(other.waitForFinished());
     ASSERT_TRUE(std::filesystem::exists(lockFile()));
 
-    app = Application::Launch(boxes, dataFile(), helpFolder);
+    app = Application::Launch(boxes, dialogs, dataFile(), helpFolder);
 
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(boxes.shown.empty());
@@ -98,7 +98,7 @@ TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
     const std::filesystem::path nowhere = dataFile().parent_path() / "gone" / "UserData.dta";
     EXPECT_EQ(PlanLock(nowhere).state(), PlanLock::State::Unavailable);
 
-    app = Application::Launch(boxes, nowhere, helpFolder);
+    app = Application::Launch(boxes, dialogs, nowhere, helpFolder);
 
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the plan file's own warning";

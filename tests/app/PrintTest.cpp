@@ -27,13 +27,13 @@ class PrintTest : public AppTest, public ::testing::WithParamInterface<PrintCase
     std::pair<platform::Form*, QAction*> Open() {
         Start("sample.dta");
         const std::string screen = GetParam().screen;
-        if (screen == "title") return {&app->frmTitlepage(), app->titlepage().mnuPrint};
-        ClickOn(app->titlepage().btnEnterData);
+        if (screen == "title") return {&app->frmTitlepage(), titlepage(*app).mnuPrint};
+        ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
-        if (screen == "data input") return {&app->frmDataInput(), app->dataInput().hlpPrint};
-        ClickOn(app->dataInput().btnResults);
+        if (screen == "data input") return {&app->frmDataInput(), dataInput(*app).hlpPrint};
+        ClickOn(dataInput(*app).btnResults);
         EXPECT_TRUE(Activate(app->frmCalc()));
-        return {&app->frmCalc(), app->calc().hlpPrint};
+        return {&app->frmCalc(), calc(*app).hlpPrint};
     }
     QString Pdf() const { return dir.path() + QStringLiteral("/printed.pdf"); }
 };
@@ -91,7 +91,7 @@ TEST_F(AppTest, PrintToAFileThatCannotBeMadeShowsTheErrorBoxAndLeavesNothing) {
     // The plan file is a regular file, so nothing can be made below it, whoever runs the test.
     dialogs.printTo = QString::fromStdString(dataFile().string()) + QStringLiteral("/printed.pdf");
     const std::string plan = fileText();
-    app->titlepage().mnuPrint->trigger();
+    titlepage(*app).mnuPrint->trigger();
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("could not be printed")))
         << qPrintable(boxes.errors[0]);

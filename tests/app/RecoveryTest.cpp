@@ -35,11 +35,11 @@ class RecoveryTest : public AppTest {
     }
     // Changes the budget on the data input screen and leaves the screen for the title.
     void TypeBudgetAndLeave(const QString& budget) {
-        ClickOn(app->titlepage().btnEnterData);
+        ClickOn(titlepage(*app).btnEnterData);
         ASSERT_TRUE(Activate(app->frmDataInput()));
-        TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, budget);
-        ASSERT_TRUE(CommitWithReturn(*app->dataInput().StringGridBudget));
-        ClickOn(app->dataInput().btnReturnToTiltleScreen);
+        TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, budget);
+        ASSERT_TRUE(CommitWithReturn(*dataInput(*app).StringGridBudget));
+        ClickOn(dataInput(*app).btnReturnToTiltleScreen);
         ASSERT_TRUE(Activate(app->frmTitlepage()));
     }
     // A copy left behind by an earlier run that was killed with a budget of 41000 typed.
@@ -57,14 +57,14 @@ class RecoveryTest : public AppTest {
 TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
     Start("sample.dta");
     const std::string before = fileText();
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, "41000");
+    TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     EXPECT_FALSE(copyExists()) << "not at every key";
     ASSERT_TRUE(WaitFor([this] { return copyExists(); }, 3 * EditWatch::Delay.count()));
     EXPECT_EQ(copyBudget(), 41000);
     EXPECT_EQ(fileText(), before);
-    EXPECT_TRUE(app->dataInput().StringGridBudget->Editor()) << "the cell stays open for typing";
+    EXPECT_TRUE(dataInput(*app).StringGridBudget->Editor()) << "the cell stays open for typing";
 }
 
 TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
@@ -73,7 +73,7 @@ TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
     ASSERT_TRUE(copyExists());
     EXPECT_EQ(copyBudget(), 41000);
 
-    app->titlepage().mnuSave->trigger();
+    titlepage(*app).mnuSave->trigger();
     EXPECT_FALSE(copyExists());
     EXPECT_NE(fileText().find("\r\n41000\r\n"), std::string::npos);
 }
@@ -101,7 +101,7 @@ TEST_P(LeavingWithoutSaving, RemovesTheCopyOnlyWhenTheProgramEnds) {
     Start("sample.dta");
     TypeBudgetAndLeave("41000");
     boxes.answers = GetParam().answers;
-    ClickOn(app->titlepage().btnExit);
+    ClickOn(titlepage(*app).btnExit);
     EXPECT_EQ(copyExists(), GetParam().copyKept);
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
 }
@@ -120,7 +120,7 @@ TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
     app->plan().Budget = 42000;
     {
         const FailingDisk disk(dataFile().parent_path(), InjectedWriteFailure{0, ENOSPC});
-        app->titlepage().mnuSave->trigger();
+        titlepage(*app).mnuSave->trigger();
     }
     ASSERT_EQ(boxes.errors.size(), 1u);
     ASSERT_TRUE(copyExists());
@@ -142,7 +142,7 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
     EXPECT_EQ(fileText(), before) << "the plan file changes only when the user saves";
     EXPECT_TRUE(copyExists()) << "still unsaved";
 
-    app->titlepage().mnuSave->trigger();
+    titlepage(*app).mnuSave->trigger();
     EXPECT_FALSE(copyExists());
 }
 
@@ -190,10 +190,10 @@ class SessionEnd : public RecoveryTest, public ::testing::WithParamInterface<Ses
 TEST_P(SessionEnd, AsksTheSaveQuestionWhereAllowedAndOtherwiseKeepsTheCopy) {
     const SessionCase& c = GetParam();
     Start("sample.dta");
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     // Typed a moment ago: the few seconds have not passed, no copy yet.
-    TypeIntoCell(*app->dataInput().StringGridBudget, 0, 0, "41000");
+    TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     ASSERT_FALSE(copyExists());
     boxes.answers = c.answers;
     app->CommitSessionData([&] { return c.mayAsk; });
@@ -204,7 +204,7 @@ TEST_P(SessionEnd, AsksTheSaveQuestionWhereAllowedAndOtherwiseKeepsTheCopy) {
     if (c.copyKept) {
         EXPECT_EQ(copyBudget(), 41000);
     }
-    EXPECT_FALSE(app->Terminated()) << "the session manager ends the program, not this";
+    EXPECT_FALSE(programEnded(*app)) << "the session manager ends the program, not this";
 }
 
 INSTANTIATE_TEST_SUITE_P(

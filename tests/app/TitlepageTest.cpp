@@ -28,7 +28,7 @@ bool Shows(QWidget* widget, const QColor& colour) {
 
 TEST_F(AppTest, TitleTextsTakeThePalettesTextColourSoADarkThemeKeepsThemReadable) {
     Start("sample.dta");
-    TfrmTitlepage& title = app->titlepage();
+    TfrmTitlepage& title = titlepage(*app);
     QPalette dark = title.palette();
     dark.setColor(QPalette::Window, QColor(40, 40, 40));
     dark.setColor(QPalette::WindowText, QColor(250, 250, 250));

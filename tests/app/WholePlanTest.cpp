@@ -44,54 +44,53 @@ class WholePlan : public AppTest {
     }
 
     void TypeThePlan() {
-        ClickOn(app->titlepage().btnEnterData);
+        ClickOn(titlepage(*app).btnEnterData);
         ASSERT_TRUE(Activate(app->frmDataInput()));
-        TfrmDataInput& input = app->dataInput();
+        TfrmDataInput& input = dataInput(*app);
         ClickOn(input.RadioButtonMarried);
         TypeIntoCell(*input.StringGridAge, 0, 0, "67");
         TypeIntoCell(*input.StringGridAge, 1, 0, "64");
         TypeIntoCell(*input.StringGridBudget, 0, 0, "45000");
         TypeIntoCell(*input.StringGridStateTaxRate, 0, 0, "5");
 
-        Visit(input.btnEarn, app->earnings(), app->earnings().btnReturnToDataInput,
+        Visit(input.btnEarn, earnings(*app), earnings(*app).btnReturnToDataInput,
               [](TfrmEarnings& s) {
                   TypeIntoCell(*s.StringGridEarnings, 0, 1, "800");
                   TypeIntoCell(*s.StringGridEarnings, 1, 1, "400");
               });
-        Visit(input.btnEntitlements, app->entitlements(), app->entitlements().btnReturnToDataInput,
+        Visit(input.btnEntitlements, entitlements(*app), entitlements(*app).btnReturnToDataInput,
               [](TfrmEntitlements& s) {
                   TypeIntoCell(*s.StringGridEntitlements, 1, 1, "1200");
                   TypeIntoCell(*s.StringGridEntitlements, 2, 1, "700");
                   TypeIntoCell(*s.StringGridEntitlements, 1, 2, "500");
                   TypeIntoCell(*s.StringGridEntitlements, 2, 3, "100");
               });
-        Visit(input.btnIRAs, app->iras(), app->iras().btnReturnToMiscInput, [](TfrmIRAs& s) {
+        Visit(input.btnIRAs, iras(*app), iras(*app).btnReturnToMiscInput, [](TfrmIRAs& s) {
             TypeRow(*s.StringGridIRAs, 0, {"Index fund", "85000", "0", "1700", "8", "10", "3"});
             TypeRow(*s.StringGridIRAs, 1, {"Money mkt", "12000", "5", "", "", "", "0"});
             TypeRow(*s.StringGridRothIRAs, 0, {"Roth fund", "30000", "0", "300", "9", "12", "7"});
         });
-        Visit(input.btnDebt, app->debt(), app->debt().btnReturnToMiscInput, [](TfrmDebt& s) {
+        Visit(input.btnDebt, debt(*app), debt(*app).btnReturnToMiscInput, [](TfrmDebt& s) {
             TypeRow(*s.StringGridTable, 0, {"Treasury", "20000", "6", "n", "0", "0"});
             TypeRow(*s.StringGridTable, 1, {"City munis", "15000", "5", "y", "1", "1"});
         });
-        Visit(input.btnStocks, app->equity(), app->equity().btnReturnToMiscInput,
-              [](TfrmEquity& s) {
-                  TypeRow(*s.StringGridTable, 0,
-                          {"Utility", "9000", "14000", "600", "0", "4", "y", "n", "6", "2"});
-                  TypeRow(*s.StringGridTable, 1,
-                          {"Tech", "2000", "25000", "0", "0", "12", "n", "", "9", "3"});
-              });
+        Visit(input.btnStocks, equity(*app), equity(*app).btnReturnToMiscInput, [](TfrmEquity& s) {
+            TypeRow(*s.StringGridTable, 0,
+                    {"Utility", "9000", "14000", "600", "0", "4", "y", "n", "6", "2"});
+            TypeRow(*s.StringGridTable, 1,
+                    {"Tech", "2000", "25000", "0", "0", "12", "n", "", "9", "3"});
+        });
     }
 
     // Everything the Results screen shows: its boxes and its four ranked lists.
     std::vector<QString> ShowResults() {
-        ClickOn(app->dataInput().btnResults);
+        ClickOn(dataInput(*app).btnResults);
         EXPECT_TRUE(Activate(app->frmCalc()));
         std::vector<QString> shown;
-        for (const QLineEdit* box : app->calc().findChildren<QLineEdit*>()) {
+        for (const QLineEdit* box : calc(*app).findChildren<QLineEdit*>()) {
             shown.push_back(box->text());
         }
-        for (const platform::StringGrid* grid : app->calc().Grids()) {
+        for (const platform::StringGrid* grid : calc(*app).Grids()) {
             for (int row = 0; row < grid->RowCount(); ++row) {
                 for (int col = 0; col < grid->ColCount(); ++col)
                     shown.push_back(grid->Cell(col, row));
@@ -129,18 +128,18 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
     EXPECT_NE(std::find(results.begin(), results.end(), "B:Treasury"), results.end());
     EXPECT_NE(std::find(results.begin(), results.end(), "R:Roth fund"), results.end());
     boxes.shown.clear();
-    app->calc().hlpSave->trigger();
+    calc(*app).hlpSave->trigger();
     ASSERT_TRUE(fileExists());
     EXPECT_TRUE(boxes.shown.empty());
     Plan saved = app->plan();
 
     app.reset();
     ProcessEvents();
-    app = std::make_unique<Application>(boxes, dataFile(), helpFolder);
+    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
     app->Start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     EXPECT_EQ(firstEnteredDifference(saved, app->plan()), "");
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     EXPECT_EQ(ShowResults(), results);
 }
@@ -149,11 +148,11 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
 // hold is refused while typing and pasting, and never stored as "?".
 TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
     Start();
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(app->dataInput().btnStocks);
+    ClickOn(dataInput(*app).btnStocks);
     ASSERT_TRUE(Activate(app->frmEquity()));
-    platform::StringGrid& grid = *app->equity().StringGridTable;
+    platform::StringGrid& grid = *equity(*app).StringGridTable;
     TypeIntoCell(grid, 0, 0, QString::fromUtf8("Caf\u00e9 \u20acuro"));
     ASSERT_TRUE(CommitWithReturn(grid));
     QApplication::clipboard()->setText(QString::fromUtf8("\u20ac M\u00fcller \u0141"));
@@ -163,9 +162,9 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
     EXPECT_EQ(grid.Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));
     EXPECT_EQ(app->plan().Stocks[1].Name, "Caf\xe9 uro");
     EXPECT_EQ(app->plan().Stocks[2].Name, " M\xfcller ");
-    ClickOn(app->equity().btnReturnToMiscInput);
+    ClickOn(equity(*app).btnReturnToMiscInput);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    app->dataInput().hlpSave->trigger();
+    dataInput(*app).hlpSave->trigger();
     const std::string file = fileText();
     EXPECT_NE(file.find("\r\nCaf\xe9 uro\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n M\xfcller \r\n"), std::string::npos);
@@ -173,15 +172,15 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
 
     app.reset();
     ProcessEvents();
-    app = std::make_unique<Application>(boxes, dataFile(), helpFolder);
+    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
     app->Start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(app->dataInput().btnStocks);
+    ClickOn(dataInput(*app).btnStocks);
     ASSERT_TRUE(Activate(app->frmEquity()));
-    EXPECT_EQ(app->equity().StringGridTable->Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));
-    EXPECT_EQ(app->equity().StringGridTable->Cell(0, 1), QString::fromUtf8(" M\u00fcller "));
+    EXPECT_EQ(equity(*app).StringGridTable->Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));
+    EXPECT_EQ(equity(*app).StringGridTable->Cell(0, 1), QString::fromUtf8(" M\u00fcller "));
 }
 
 }  // namespace

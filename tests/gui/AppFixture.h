@@ -15,11 +15,54 @@
 
 #include "app/Application.h"
 #include "app/Titlepage.h"
+#include "platform/HelpWindow.h"
+#include "results/Calc.h"
+#include "screens/DataInput.h"
+#include "screens/Debt.h"
+#include "screens/Earn.h"
+#include "screens/Entitlements.h"
+#include "screens/Equity.h"
+#include "screens/IRAs.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
 
 namespace korvela::test {
+
+// The screens of the running program by their own types, for reaching their controls.
+inline TfrmTitlepage& titlepage(Application& app) {
+    return dynamic_cast<TfrmTitlepage&>(app.frmTitlepage());
+}
+inline TfrmDataInput& dataInput(Application& app) {
+    return dynamic_cast<TfrmDataInput&>(app.frmDataInput());
+}
+inline TfrmCalc& calc(Application& app) { return dynamic_cast<TfrmCalc&>(app.frmCalc()); }
+inline TfrmEquity& equity(Application& app) { return dynamic_cast<TfrmEquity&>(app.frmEquity()); }
+inline TfrmIRAs& iras(Application& app) { return dynamic_cast<TfrmIRAs&>(app.frmIRAs()); }
+inline TfrmEarnings& earnings(Application& app) {
+    return dynamic_cast<TfrmEarnings&>(app.frmEarnings());
+}
+inline TfrmDebt& debt(Application& app) { return dynamic_cast<TfrmDebt&>(app.frmDebt()); }
+inline TfrmEntitlements& entitlements(Application& app) {
+    return dynamic_cast<TfrmEntitlements&>(app.frmEntitlements());
+}
+
+// The help window, once the program has opened one; else null.
+inline platform::HelpWindow* helpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<platform::HelpWindow*>(w)) return help;
+    return nullptr;
+}
+
+// Whether the program has ended: the exit flow's end hides every window of the program.
+inline bool programEnded(Application& app) {
+    for (platform::Form* screen :
+         {&app.frmTitlepage(), &app.frmEquity(), &app.frmCalc(), &app.frmDataInput(),
+          &app.frmIRAs(), &app.frmEarnings(), &app.frmDebt(), &app.frmEntitlements()})
+        if (screen->isVisible()) return false;
+    const platform::HelpWindow* help = helpWindow();
+    return !help || !help->isVisible();
+}
 
 class AppTest : public ::testing::Test {
   protected:
@@ -29,8 +72,7 @@ class AppTest : public ::testing::Test {
         if (fixture)
             std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / fixture,
                                        dataFile());
-        app = std::make_unique<Application>(boxes, dataFile(), helpFolder);
-        app->SetDialogs(dialogs);
+        app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
         app->Start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->frmTitlepage()));
     }

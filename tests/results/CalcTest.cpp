@@ -18,16 +18,16 @@ class CalcTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture = "sample.dta") {
         Start(fixture);
-        ClickOn(app->titlepage().btnEnterData);
+        ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(app->dataInput().btnResults);
+        ClickOn(dataInput(*app).btnResults);
         EXPECT_TRUE(Activate(app->frmCalc()));
-        return app->calc();
+        return calc(*app);
     }
     void BackAndAgain() {
-        ClickOn(app->calc().btnReturn);
+        ClickOn(calc(*app).btnReturn);
         ASSERT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(app->dataInput().btnResults);
+        ClickOn(dataInput(*app).btnResults);
         ASSERT_TRUE(Activate(app->frmCalc()));
     }
     // The texts one calculation over the same plan file gives.
@@ -73,11 +73,11 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
     // A budget this large needs a withdrawal taxed in the top bracket, whose rate is stored
     // as 39.5999999999767.
     app->plan().Budget = 900000;
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(app->dataInput().btnResults);
+    ClickOn(dataInput(*app).btnResults);
     ASSERT_TRUE(Activate(app->frmCalc()));
-    TfrmCalc& s = app->calc();
+    TfrmCalc& s = calc(*app);
     EXPECT_EQ(s.editTaxRate->text(), "39.5999999999767");
     auto checkBoxes = [&s](const char* when) {
         for (const auto& [name, text] : ResultTexts().boxes()) {
@@ -141,11 +141,11 @@ TEST_F(CalcTest, EveryEntryOfACategoryIsListed) {
         app->plan().Stocks[row].CurrentValue = 100;
         app->plan().Stocks[row].RiskCategory = 0;
     }
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(app->dataInput().btnResults);
+    ClickOn(dataInput(*app).btnResults);
     ASSERT_TRUE(Activate(app->frmCalc()));
-    platform::StringGrid* zero = app->calc().StringGrid0;
+    platform::StringGrid* zero = calc(*app).StringGrid0;
     int listed = 0;
     for (int row = 1; row < zero->RowCount(); ++row)
         if (!zero->Cell(0, row).isEmpty()) ++listed;
@@ -243,8 +243,8 @@ TEST_F(CalcTest, SaveFromTheResultsStoresTheStatusChosenBeforehand) {
     TfrmCalc& s = Open("sample.dta");
     ClickOn(s.btnReturn);
     ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(app->dataInput().RadioButtonS);
-    ClickOn(app->dataInput().btnResults);
+    ClickOn(dataInput(*app).RadioButtonS);
+    ClickOn(dataInput(*app).btnResults);
     ASSERT_TRUE(Activate(s));
     s.hlpSave->trigger();
     Plan reread;

@@ -50,22 +50,22 @@ class ExportTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture) {
         Start(fixture);
-        ClickOn(app->titlepage().btnEnterData);
+        ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(app->dataInput().btnResults);
+        ClickOn(dataInput(*app).btnResults);
         EXPECT_TRUE(Activate(app->frmCalc()));
-        return app->calc();
+        return calc(*app);
     }
     QString Export(ExportType type, const QString& name) {
         const QString file = dir.path() + QLatin1Char('/') + name;
         dialogs.saveAnswer = {file, static_cast<int>(type)};
-        app->calc().hlpExport->trigger();
+        calc(*app).hlpExport->trigger();
         return file;
     }
     // The ranked entries the screen's grids show.
     ResultTexts Shown() const {
         ResultTexts shown;
-        const auto grids = app->calc().Grids();
+        const auto grids = calc(*app).Grids();
         for (std::size_t k = 0; k < grids.size(); ++k)
             for (int row = 1; row < grids[k]->RowCount() && !grids[k]->Cell(0, row).isEmpty();
                  ++row)

@@ -47,7 +47,7 @@ TEST_P(CloseWindow, RunsTheLeaveChecksAlsoWhenAnotherWindowIsActive) { CloseAndC
 void CloseWindow::CloseAndCheck(bool fromAnotherWindow) {
     const CloseCase& c = GetParam();
     Start();
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     ClickOn(c.opener(*app));
     platform::Form& screen = c.screen(*app);
@@ -75,29 +75,29 @@ void CloseWindow::CloseAndCheck(bool fromAnotherWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseWindow,
     ::testing::Values(
-        CloseCase{"Bonds", [](Application& a) { return a.dataInput().btnDebt; },
-                  [](Application& a) -> platform::Form& { return a.debt(); },
-                  [](Application& a) { return a.debt().StringGridTable; }, 4, 0, "9",
+        CloseCase{"Bonds", [](Application& a) { return dataInput(a).btnDebt; },
+                  [](Application& a) -> platform::Form& { return debt(a); },
+                  [](Application& a) { return debt(a).StringGridTable; }, 4, 0, "9",
                   [](const Plan& p) { return p.Bonds[1].RiskCategory; }, 3, true},
-        CloseCase{"Stocks", [](Application& a) { return a.dataInput().btnStocks; },
-                  [](Application& a) -> platform::Form& { return a.equity(); },
-                  [](Application& a) { return a.equity().StringGridTable; }, 9, 0, "9",
+        CloseCase{"Stocks", [](Application& a) { return dataInput(a).btnStocks; },
+                  [](Application& a) -> platform::Form& { return equity(a); },
+                  [](Application& a) { return equity(a).StringGridTable; }, 9, 0, "9",
                   [](const Plan& p) { return p.Stocks[1].RiskCategory; }, 3, true},
-        CloseCase{"RegularIRAs", [](Application& a) { return a.dataInput().btnIRAs; },
-                  [](Application& a) -> platform::Form& { return a.iras(); },
-                  [](Application& a) { return a.iras().StringGridIRAs; }, 6, 0, "9",
+        CloseCase{"RegularIRAs", [](Application& a) { return dataInput(a).btnIRAs; },
+                  [](Application& a) -> platform::Form& { return iras(a); },
+                  [](Application& a) { return iras(a).StringGridIRAs; }, 6, 0, "9",
                   [](const Plan& p) { return p.RegularIRAs[1].RiskCategory; }, 3, true},
-        CloseCase{"RothIRAs", [](Application& a) { return a.dataInput().btnIRAs; },
-                  [](Application& a) -> platform::Form& { return a.iras(); },
-                  [](Application& a) { return a.iras().StringGridRothIRAs; }, 6, 0, "9",
+        CloseCase{"RothIRAs", [](Application& a) { return dataInput(a).btnIRAs; },
+                  [](Application& a) -> platform::Form& { return iras(a); },
+                  [](Application& a) { return iras(a).StringGridRothIRAs; }, 6, 0, "9",
                   [](const Plan& p) { return p.RothIRAs[1].RiskCategory; }, 3, true},
-        CloseCase{"Earnings", [](Application& a) { return a.dataInput().btnEarn; },
-                  [](Application& a) -> platform::Form& { return a.earnings(); },
-                  [](Application& a) { return a.earnings().StringGridEarnings; }, 0, 1, "800",
+        CloseCase{"Earnings", [](Application& a) { return dataInput(a).btnEarn; },
+                  [](Application& a) -> platform::Form& { return earnings(a); },
+                  [](Application& a) { return earnings(a).StringGridEarnings; }, 0, 1, "800",
                   [](const Plan& p) { return p.EarningsSelf; }, 800, false},
-        CloseCase{"Entitlements", [](Application& a) { return a.dataInput().btnEntitlements; },
-                  [](Application& a) -> platform::Form& { return a.entitlements(); },
-                  [](Application& a) { return a.entitlements().StringGridEntitlements; }, 1, 1,
+        CloseCase{"Entitlements", [](Application& a) { return dataInput(a).btnEntitlements; },
+                  [](Application& a) -> platform::Form& { return entitlements(a); },
+                  [](Application& a) { return entitlements(a).StringGridEntitlements; }, 1, 1,
                   "700", [](const Plan& p) { return p.SocialSecuritySelf; }, 700, false}));
 
 }  // namespace

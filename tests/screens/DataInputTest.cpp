@@ -14,9 +14,9 @@ class DataInputTest : public AppTest {
   protected:
     TfrmDataInput& Open(const char* fixture = nullptr) {
         Start(fixture);
-        ClickOn(app->titlepage().btnEnterData);
+        ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
-        return app->dataInput();
+        return dataInput(*app);
     }
     std::vector<QString> Cells(TfrmDataInput& s) {
         return {s.StringGridAge->Cell(0, 0), s.StringGridAge->Cell(1, 0),
@@ -89,7 +89,7 @@ TEST_F(DataInputTest, ResultsAndBackKeepTheValues) {
     ClickOn(s.btnResults);
     EXPECT_FALSE(s.isVisible());
     ASSERT_TRUE(Activate(app->frmCalc()));
-    ClickOn(app->calc().btnReturn);
+    ClickOn(calc(*app).btnReturn);
     ASSERT_TRUE(Activate(s));
     EXPECT_EQ(Cells(s), before);
     EXPECT_TRUE(s.RadioButtonMarried->isChecked());
@@ -101,7 +101,7 @@ TEST_F(DataInputTest, EditsMadeElsewhereShowWhenTheScreenIsNextActivated) {
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     app->plan().Budget = 4321;
     app->plan().Married = "Yes";
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(s));
     EXPECT_EQ(s.StringGridBudget->Cell(0, 0), "4321");
     EXPECT_TRUE(s.RadioButtonMarried->isChecked());
@@ -143,12 +143,12 @@ TEST_F(DataInputTest, MenuCommandsReachTheSharedCommands) {
     ASSERT_EQ(dialogs.printAsked.size(), 1u);
     EXPECT_EQ(dialogs.printAsked[0].parent, &s);
     s.hlpHelp->trigger();
-    ASSERT_NE(app->helpWindow(), nullptr);
-    EXPECT_TRUE(app->helpWindow()->source().path().endsWith("/Korvela.html"));
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->source().path().endsWith("/Korvela.html"));
     boxes.answers = {platform::MsgAnswer::No, platform::MsgAnswer::No};
     s.hlpExit->trigger();
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_FALSE(app->Terminated());
+    EXPECT_FALSE(programEnded(*app));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(FocusAfterWarning, IsOnTheButtonThatWasClicked) {
     const ClickCase& c = GetParam();
     Start("sample.dta");
     ShowRealBoxes();
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     ClickOn(c.opener(*app));
     platform::Form& screen = c.screen(*app);
@@ -85,34 +85,34 @@ TEST_P(FocusAfterWarning, IsOnTheButtonThatWasClicked) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusAfterWarning,
     ::testing::Values(
-        ClickCase{"BondsDone", [](Application& a) { return a.dataInput().btnDebt; },
-                  [](Application& a) -> platform::Form& { return a.debt(); },
-                  [](Application& a) { return a.debt().StringGridTable; }, 4,
-                  [](Application& a) { return a.debt().btnReturnToMiscInput; }, true},
-        ClickCase{"BondsDeleteLine", [](Application& a) { return a.dataInput().btnDebt; },
-                  [](Application& a) -> platform::Form& { return a.debt(); },
-                  [](Application& a) { return a.debt().StringGridTable; }, 4,
-                  [](Application& a) { return a.debt().btnDeleteLine; }, false},
-        ClickCase{"StocksDone", [](Application& a) { return a.dataInput().btnStocks; },
-                  [](Application& a) -> platform::Form& { return a.equity(); },
-                  [](Application& a) { return a.equity().StringGridTable; }, 9,
-                  [](Application& a) { return a.equity().btnReturnToMiscInput; }, true},
-        ClickCase{"StocksDeleteLine", [](Application& a) { return a.dataInput().btnStocks; },
-                  [](Application& a) -> platform::Form& { return a.equity(); },
-                  [](Application& a) { return a.equity().StringGridTable; }, 9,
-                  [](Application& a) { return a.equity().btnDeleteLine; }, false},
-        ClickCase{"IRAsDone", [](Application& a) { return a.dataInput().btnIRAs; },
-                  [](Application& a) -> platform::Form& { return a.iras(); },
-                  [](Application& a) { return a.iras().StringGridIRAs; }, 6,
-                  [](Application& a) { return a.iras().btnReturnToMiscInput; }, true},
-        ClickCase{"IRAsDeleteRoth", [](Application& a) { return a.dataInput().btnIRAs; },
-                  [](Application& a) -> platform::Form& { return a.iras(); },
-                  [](Application& a) { return a.iras().StringGridIRAs; }, 6,
-                  [](Application& a) { return a.iras().btnDeleteRowRoth; }, false},
-        ClickCase{"RothDeleteIRA", [](Application& a) { return a.dataInput().btnIRAs; },
-                  [](Application& a) -> platform::Form& { return a.iras(); },
-                  [](Application& a) { return a.iras().StringGridRothIRAs; }, 6,
-                  [](Application& a) { return a.iras().btnDeleteRowIRA; }, false}));
+        ClickCase{"BondsDone", [](Application& a) { return dataInput(a).btnDebt; },
+                  [](Application& a) -> platform::Form& { return debt(a); },
+                  [](Application& a) { return debt(a).StringGridTable; }, 4,
+                  [](Application& a) { return debt(a).btnReturnToMiscInput; }, true},
+        ClickCase{"BondsDeleteLine", [](Application& a) { return dataInput(a).btnDebt; },
+                  [](Application& a) -> platform::Form& { return debt(a); },
+                  [](Application& a) { return debt(a).StringGridTable; }, 4,
+                  [](Application& a) { return debt(a).btnDeleteLine; }, false},
+        ClickCase{"StocksDone", [](Application& a) { return dataInput(a).btnStocks; },
+                  [](Application& a) -> platform::Form& { return equity(a); },
+                  [](Application& a) { return equity(a).StringGridTable; }, 9,
+                  [](Application& a) { return equity(a).btnReturnToMiscInput; }, true},
+        ClickCase{"StocksDeleteLine", [](Application& a) { return dataInput(a).btnStocks; },
+                  [](Application& a) -> platform::Form& { return equity(a); },
+                  [](Application& a) { return equity(a).StringGridTable; }, 9,
+                  [](Application& a) { return equity(a).btnDeleteLine; }, false},
+        ClickCase{"IRAsDone", [](Application& a) { return dataInput(a).btnIRAs; },
+                  [](Application& a) -> platform::Form& { return iras(a); },
+                  [](Application& a) { return iras(a).StringGridIRAs; }, 6,
+                  [](Application& a) { return iras(a).btnReturnToMiscInput; }, true},
+        ClickCase{"IRAsDeleteRoth", [](Application& a) { return dataInput(a).btnIRAs; },
+                  [](Application& a) -> platform::Form& { return iras(a); },
+                  [](Application& a) { return iras(a).StringGridIRAs; }, 6,
+                  [](Application& a) { return iras(a).btnDeleteRowRoth; }, false},
+        ClickCase{"RothDeleteIRA", [](Application& a) { return dataInput(a).btnIRAs; },
+                  [](Application& a) -> platform::Form& { return iras(a); },
+                  [](Application& a) { return iras(a).StringGridRothIRAs; }, 6,
+                  [](Application& a) { return iras(a).btnDeleteRowIRA; }, false}));
 
 }  // namespace
 

@@ -36,7 +36,7 @@ TEST_P(RefusedKeyOnAScreen, ChangesNeitherTheCellNorThePlan) {
     const RefusedCase& c = GetParam();
     Start("sample.dta");
     c.arrange(app->plan());
-    ClickOn(app->titlepage().btnEnterData);
+    ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     ClickOn(c.opener(*app));
     platform::StringGrid* grid = c.grid(*app);
@@ -63,21 +63,21 @@ std::string Joined(std::initializer_list<std::string> parts) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedKeyOnAScreen,
     ::testing::Values(
-        RefusedCase{"LetterOnABondValue", [](Application& a) { return a.dataInput().btnDebt; },
-                    [](Application& a) { return a.debt().StringGridTable; }, 1, 0,
+        RefusedCase{"LetterOnABondValue", [](Application& a) { return dataInput(a).btnDebt; },
+                    [](Application& a) { return debt(a).StringGridTable; }, 1, 0,
                     [](Plan& p) { p.Bonds[1].CurrentValue = 1500; }, 'x',
                     [](const Plan& p) { return std::to_string(p.Bonds[1].CurrentValue); }},
-        RefusedCase{"SignOnABondValue", [](Application& a) { return a.dataInput().btnDebt; },
-                    [](Application& a) { return a.debt().StringGridTable; }, 1, 0,
+        RefusedCase{"SignOnABondValue", [](Application& a) { return dataInput(a).btnDebt; },
+                    [](Application& a) { return debt(a).StringGridTable; }, 1, 0,
                     [](Plan& p) { p.Bonds[1].CurrentValue = 2000; }, '-',
                     [](const Plan& p) { return std::to_string(p.Bonds[1].CurrentValue); }},
-        RefusedCase{"BlankOnABondValue", [](Application& a) { return a.dataInput().btnDebt; },
-                    [](Application& a) { return a.debt().StringGridTable; }, 1, 0,
+        RefusedCase{"BlankOnABondValue", [](Application& a) { return dataInput(a).btnDebt; },
+                    [](Application& a) { return debt(a).StringGridTable; }, 1, 0,
                     [](Plan& p) { p.Bonds[1].CurrentValue = 2500; }, ' ',
                     [](const Plan& p) { return std::to_string(p.Bonds[1].CurrentValue); }},
         RefusedCase{"LetterOnAnIRAInterestKeepsDividendsAndGrowth",
-                    [](Application& a) { return a.dataInput().btnIRAs; },
-                    [](Application& a) { return a.iras().StringGridIRAs; }, 2, 0,
+                    [](Application& a) { return dataInput(a).btnIRAs; },
+                    [](Application& a) { return iras(a).StringGridIRAs; }, 2, 0,
                     [](Plan& p) {
                         p.RegularIRAs[1].Interest = 0;
                         p.RegularIRAs[1].Dividends = 500;
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return Joined({std::to_string(r.Interest), std::to_string(r.Dividends),
                                        std::to_string(r.GrowthRate)});
                     }},
-        RefusedCase{"DigitOnAStockFlag", [](Application& a) { return a.dataInput().btnStocks; },
-                    [](Application& a) { return a.equity().StringGridTable; }, 6, 0,
+        RefusedCase{"DigitOnAStockFlag", [](Application& a) { return dataInput(a).btnStocks; },
+                    [](Application& a) { return equity(a).StringGridTable; }, 6, 0,
                     [](Plan& p) { p.Stocks[1].AutoReinvest = "Y"; }, '7',
                     [](const Plan& p) { return p.Stocks[1].AutoReinvest; }}));
 
