@@ -16,8 +16,6 @@ QString HelpFolderFor(const QString& programDir) {
     return QDir::cleanPath(programDir + QStringLiteral("/" KORVELA_INSTALLED_HELP_FROM_PROGRAM));
 }
 
-QString BuildTreeProgramDir() { return QStringLiteral(KORVELA_BUILD_PROGRAM_DIR); }
-
 QString HelpPageOf(int context) {
     return context == HelpTutorial ? QStringLiteral("tutorial.html")
                                    : QStringLiteral("Korvela.html");

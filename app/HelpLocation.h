@@ -10,9 +10,6 @@ namespace korvela {
 // The folder of the help pages for a program whose executable lies in `programDir`.
 QString HelpFolderFor(const QString& programDir);
 
-// The folder of the program built in this build tree.
-QString BuildTreeProgramDir();
-
 // The page of a help context number: the tutorial's, otherwise the table of contents.
 QString HelpPageOf(int context);
 

@@ -71,8 +71,4 @@ std::string firstEnteredDifference(const Plan& a, const Plan& b) {
     return {};
 }
 
-bool sameEnteredValues(const Plan& a, const Plan& b) {
-    return firstEnteredDifference(a, b).empty();
-}
-
 }  // namespace korvela

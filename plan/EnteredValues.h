@@ -67,9 +67,6 @@ void forEachEnteredValue(P& plan, Visitor& v) {
     v.table("Stocks", plan.Stocks);
 }
 
-// True when the two plans hold the same entered values.
-bool sameEnteredValues(const Plan& a, const Plan& b);
-
 // The first entered value in which the plans differ, as `Bonds[3].TaxFree: "Y" / ""` (rows
 // counted from 1); empty when they agree.
 std::string firstEnteredDifference(const Plan& a, const Plan& b);

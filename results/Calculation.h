@@ -30,11 +30,6 @@ class Calculation {
     // last one allocates nothing.
     const ResultTexts& Calculate();
 
-    // The routines and their working values, as the last run left them.
-    const FederalTax& federalTax() const { return m_federalTax; }
-    const MinIRAWithdrawal& minIRAWithdrawal() const { return m_minIRA; }
-    const CategoryRanking& ranking() const { return m_ranking; }
-
     // Results of the last run that no other routine reads.
     Real AnnualEntitlements;
     Real StateTaxOnIncome;

@@ -238,7 +238,7 @@ TEST_F(AppTest, MissingHelpSaysSo) {
 }
 
 TEST(HelpLocation, BuildTreeUsesTheBuiltPagesAndAnInstalledProgramItsDataFolder) {
-    const QString built = HelpFolderFor(BuildTreeProgramDir());
+    const QString built = HelpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR));
     EXPECT_TRUE(QFileInfo(built + "/Korvela.html").isReadable()) << built.toStdString();
     EXPECT_TRUE(QFileInfo(built + "/tutorial.html").isReadable());
     EXPECT_EQ(HelpFolderFor("/opt/korvela/bin"), "/opt/korvela/share/korvela/help");

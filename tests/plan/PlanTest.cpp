@@ -68,10 +68,9 @@ TEST(HoldingsTable, CurrentValueTotalCountsEveryRowAndWrapsAtThirtyTwoBits) {
 TEST(EnteredValues, DifferenceNamesTheFirstValueThatDiffers) {
     Plan a;
     Plan b;
-    EXPECT_TRUE(sameEnteredValues(a, b));
+    EXPECT_EQ(firstEnteredDifference(a, b), "");
     b.Bonds[3].TaxFree = "Y";
     b.Stocks[1].Basis = 5;
-    EXPECT_FALSE(sameEnteredValues(a, b));
     EXPECT_EQ(firstEnteredDifference(a, b), R"(Bonds[3].TaxFree: "" / "Y")");
 }
 
@@ -81,7 +80,7 @@ TEST(EnteredValues, ComputedValuesAreNotEnteredValues) {
     b.IRAsTotal = 1;
     b.RegularIRAs[1].RetentionValue = 2.5L;
     b.FederalTax = 3;
-    EXPECT_TRUE(sameEnteredValues(a, b));
+    EXPECT_EQ(firstEnteredDifference(a, b), "");
 }
 
 }  // namespace
