@@ -229,11 +229,6 @@ void SetUpHeader(QHeaderView* header) {
 }
 }  // namespace
 
-StringGrid::StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
-                       int rowCount)
-    : StringGrid(parent, QRect(left, top, width, height),
-                 GridShape{.colCount = colCount, .rowCount = rowCount}) {}
-
 StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& shape)
     : QTableWidget(ClientOf(parent)), m_delegate(new CellDelegate(this)) {
     setGeometry(place);
@@ -253,7 +248,7 @@ StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& sha
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    // The delegate draws the lines (see SetFixedLines).
+    // The delegate draws the lines (see GridShape::fixedLines).
     setShowGrid(false);
     setWordWrap(false);
     // A text wider than its cell is cut at the cell's edge, never shortened with dots.
@@ -360,27 +355,11 @@ void StringGrid::SetRowCount(int n) {
     m_rowCount = std::max(0, n);
     Reshape(before);
 }
-void StringGrid::SetFixedRows(int n) {
-    const Before before = Snapshot();
-    m_fixedRows = std::max(0, n);
-    Reshape(before);
-}
-void StringGrid::SetFixedCols(int n) {
-    const Before before = Snapshot();
-    m_fixedCols = std::max(0, n);
-    Reshape(before);
-}
 
 void StringGrid::SetColWidth(int col, int px) {
     if (col < 0 || col >= m_colCount) return;
     m_colWidths[col] = px;
     setColumnWidth(col, px + GridLine());
-}
-
-void StringGrid::SetDefaultRowHeight(int px) {
-    m_defaultRowHeight = px;
-    verticalHeader()->setDefaultSectionSize(px + GridLine());
-    for (int r = 0; r < m_rowCount; ++r) SetRowHeight(r, m_rowHeights[r]);
 }
 
 void StringGrid::SetRowHeight(int row, int px) {
@@ -397,18 +376,6 @@ void StringGrid::SetEditing(bool on) {
     setEditTriggers(on ? (QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::DoubleClicked)
                        : QAbstractItemView::NoEditTriggers);
-}
-
-void StringGrid::SetGridLines(bool on) {
-    const Before before = Snapshot();
-    m_gridLines = on;
-    Reshape(before);
-}
-
-void StringGrid::SetFixedLines(bool on) {
-    const Before before = Snapshot();
-    m_fixedLines = on;
-    Reshape(before);
 }
 
 void StringGrid::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }

@@ -21,41 +21,32 @@ class CellDelegate;
 struct GridShape {
     int colCount = 0;
     int rowCount = 0;
+    // Fixed cells are drawn in the button face, take no editing and are never the current
+    // cell. The top fixed row stays in place when the grid scrolls.
     int fixedRows = 0;
     int fixedCols = 0;
     int colWidth = 64;  // every column, until SetColWidth
     int defaultRowHeight = 24;
+    // Lines between the cells; a column or row with lines is one pixel wider or higher.
     bool gridLines = true;
-    bool fixedLines = true;  // see SetFixedLines
+    // Whether the fixed cells have lines too (when the grid has lines at all). Without them a
+    // fixed cell fills its line's pixel, so the columns keep their places.
+    bool fixedLines = true;
 };
 
 class StringGrid : public QTableWidget {
     Q_OBJECT
   public:
     StringGrid(QWidget* parent, const QRect& place, const GridShape& shape);
-    StringGrid(QWidget* parent, int left, int top, int width, int height, int colCount,
-               int rowCount);
 
     void SetColCount(int n);
     void SetRowCount(int n);
     int ColCount() const { return m_colCount; }
     int RowCount() const { return m_rowCount; }
-    // Fixed cells are drawn in the button face, take no editing and are never the current
-    // cell. The top fixed row stays in place when the grid scrolls.
-    void SetFixedRows(int n);
-    void SetFixedCols(int n);
-    int FixedRows() const { return m_fixedRows; }
-    int FixedCols() const { return m_fixedCols; }
 
     void SetColWidth(int col, int px);
-    void SetDefaultRowHeight(int px);
     void SetRowHeight(int row, int px);
     void SetEditing(bool on);
-    // Lines between the cells; a column or row with lines is one pixel wider or higher.
-    void SetGridLines(bool on);
-    // Whether the fixed cells have lines too (when the grid has lines at all). Without them a
-    // fixed cell fills its line's pixel, so the columns keep their places.
-    void SetFixedLines(bool on);
     void SetBorder(bool on);
     void SetVerticalScrollBar(bool on);
     void SetTabStop(bool on);

@@ -44,10 +44,10 @@ class GridFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         form = std::make_unique<Form>("Grid", QSize(400, 300));
-        grid = new StringGrid(form.get(), 8, 8, 300, 150, 3, 6);
-        grid->SetFixedRows(1);
+        grid =
+            new StringGrid(form.get(), QRect(8, 8, 300, 150),
+                           {.colCount = 3, .rowCount = 6, .fixedRows = 1, .defaultRowHeight = 20});
         grid->SetEditing(true);
-        grid->SetDefaultRowHeight(20);
         grid->SetCell(0, 0, "Name");
         grid->OnGetEditMask = [](int col, int) -> QString {
             return col == 0 ? "cccccccccc" : col == 1 ? "000000" : ">L";
@@ -477,9 +477,9 @@ TEST_F(GridFixture, ANameCellTakesLatinOneLettersAndRefusesOthers) {
 
 TEST(StringGridWheel, DoesNotScrollAGridWithoutAScrollBar) {
     Form form("Wheel", QSize(300, 200));
-    auto* grid = new StringGrid(&form, 8, 8, 200, 45, 2, 4);
-    grid->SetFixedRows(3);
-    grid->SetDefaultRowHeight(14);
+    auto* grid =
+        new StringGrid(&form, QRect(8, 8, 200, 45),
+                       {.colCount = 2, .rowCount = 4, .fixedRows = 3, .defaultRowHeight = 14});
     grid->SetCell(0, 1, "Middle");
     ASSERT_TRUE(ShowScreen(form));
     const int before = grid->verticalScrollBar()->value();
@@ -493,8 +493,8 @@ TEST(StringGridWheel, DoesNotScrollAGridWithoutAScrollBar) {
 
 TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
     Form form("Tips", QSize(300, 200));
-    auto* grid = new StringGrid(&form, 8, 8, 200, 150, 2, 3);
-    grid->SetFixedRows(1);
+    auto* grid = new StringGrid(&form, QRect(8, 8, 200, 150),
+                                {.colCount = 2, .rowCount = 3, .fixedRows = 1});
     grid->SetColWidth(0, 27);
     grid->SetColWidth(1, 120);
     grid->SetCell(0, 1, "-2.80400000000009");
