@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "app/Application.h"
 #include "app/PlanLock.h"
@@ -37,7 +41,13 @@ class PlanLockTest : public AppTest {
         other.setArguments({"-platform", "offscreen"});
         other.start();
         ASSERT_TRUE(other.waitForStarted());
-        ASSERT_TRUE(WaitFor([this] { return std::filesystem::exists(lockFile()); }));
+        // The holder writes its name into the lock file just after making it.
+        ASSERT_TRUE(WaitFor([this] {
+            QLockFile lock(QFile::decodeName(lockFile().c_str()));
+            qint64 pid = 0;
+            QString host, appName;
+            return lock.getLockInfo(&pid, &host, &appName) && pid == other.processId();
+        }));
     }
     void TearDown() override {
         if (other.state() != QProcess::NotRunning) {
@@ -81,6 +91,22 @@ TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
     EXPECT_TRUE(app->frmTitlepage().isVisible());
     EXPECT_EQ(app->plan().Budget, 48000);
     // Held now by this program: a further start is refused.
+    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::HeldElsewhere);
+}
+
+TEST_F(PlanLockTest, AnOldLockFileThatNamesNoHolderIsTakenOver) {
+    // Left by a program that ended between making the lock file and writing into it.
+    { std::ofstream(lockFile()).flush(); }
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(lockFile(), old);
+
+    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::Held);
+}
+
+TEST_F(PlanLockTest, AFreshLockFileThatNamesNoHolderYetIsRespected) {
+    // Another program is between making its lock file and writing into it.
+    { std::ofstream(lockFile()).flush(); }
+
     EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::HeldElsewhere);
 }
 
