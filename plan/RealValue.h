@@ -4,9 +4,6 @@
 // plan and the screens need only this.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 namespace korvela {
 
 class Real {
@@ -19,11 +16,6 @@ class Real {
 
     long double value() const { return m_value; }
     double stored() const { return m_value; }  // the same value, as it is kept
-
-    // The six bytes as the format lays them out: exponent + 129 first (0 for the value 0),
-    // then the fraction least significant first with the sign in the top bit of the last byte.
-    std::array<std::uint8_t, 6> bytes() const;
-    static Real fromBytes(const std::array<std::uint8_t, 6>& b);
 
   private:
     // The stored value, exact as a double: every value of the format is one, and reading and

@@ -11,6 +11,7 @@
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
 #include "plan/Real.h"
+#include "tests/support/RealBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvela::test {
@@ -64,13 +65,13 @@ TEST(RealStore, EveryThirtyTwoBitIntegerIsExact) {
 TEST(RealStore, BytesFollowTheSixByteLayout) {
     const Real one = 1.0L;
     const std::array<std::uint8_t, 6> expectOne{129, 0, 0, 0, 0, 0};
-    EXPECT_EQ(one.bytes(), expectOne);
+    EXPECT_EQ(realBytes(one), expectOne);
     const Real minusTwo = -2.0L;
     const std::array<std::uint8_t, 6> expectMinusTwo{130, 0, 0, 0, 0, 0x80};
-    EXPECT_EQ(minusTwo.bytes(), expectMinusTwo);
+    EXPECT_EQ(realBytes(minusTwo), expectMinusTwo);
     const Real r = 39.6L;
-    EXPECT_EQ(Real::fromBytes(r.bytes()).value(), r.value());
-    EXPECT_EQ(Real().bytes(), (std::array<std::uint8_t, 6>{}));
+    EXPECT_EQ(realFromBytes(realBytes(r)).value(), r.value());
+    EXPECT_EQ(realBytes(Real()), (std::array<std::uint8_t, 6>{}));
 }
 
 struct RoundCase {
