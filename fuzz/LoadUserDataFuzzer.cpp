@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "plan/EnteredValues.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
+#include "tests/support/EnteredDifference.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IgnoreWarning secondSink;
     if (korvela::LoadUserData(second, secondSink, saved) == korvela::LoadResult::Warned)
         fail("the saved file reads with a warning");
-    const std::string difference = korvela::firstEnteredDifference(first, second);
+    const std::string difference = korvela::test::firstEnteredDifference(first, second);
     if (!difference.empty()) fail("the plan changed in a save and load: " + difference);
     return 0;
 }

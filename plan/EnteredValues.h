@@ -67,8 +67,4 @@ void forEachEnteredValue(P& plan, Visitor& v) {
     v.table("Stocks", plan.Stocks);
 }
 
-// The first entered value in which the plans differ, as `Bonds[3].TaxFree: "Y" / ""` (rows
-// counted from 1); empty when they agree.
-std::string firstEnteredDifference(const Plan& a, const Plan& b);
-
 }  // namespace korvela

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "plan/EnteredValues.h"
 #include "platform/Button.h"
 #include "platform/StringGrid.h"
 #include "results/Calc.h"
@@ -17,6 +16,7 @@
 #include "screens/Equity.h"
 #include "screens/IRAs.h"
 #include "tests/gui/AppFixture.h"
+#include "tests/support/EnteredDifference.h"
 
 namespace korvela::test {
 

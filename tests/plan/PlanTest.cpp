@@ -5,6 +5,7 @@
 #include "plan/EnteredValues.h"
 #include "plan/Plan.h"
 #include "plan/Real.h"
+#include "tests/support/EnteredDifference.h"
 
 namespace korvela::test {
 

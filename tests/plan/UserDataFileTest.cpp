@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "plan/EnteredValues.h"
 #include "plan/UserDataFile.h"
 #include "tests/support/CurrentFolder.h"
+#include "tests/support/EnteredDifference.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvela::test {

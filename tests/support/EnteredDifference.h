@@ -1,13 +1,19 @@
-#include "plan/EnteredValues.h"
+// Compares the entered values of two plans, for the tests of saving and reading a plan: a plan
+// saved and read back must hold what was typed, value for value.
+#pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "plan/EnteredValues.h"
 #include "plan/NumberText.h"
+#include "plan/Plan.h"
 
-namespace korvela {
+namespace korvela::test {
 
-namespace {
+namespace entered {
 
 // One entered value of a plan, found where it stands: cheap to collect and to compare, named
 // only when it differs.
@@ -54,21 +60,23 @@ class Collector {
     std::vector<Entry> m_entries;
 };
 
-std::vector<Entry> entriesOf(const Plan& plan) {
+inline std::vector<Entry> entriesOf(const Plan& plan) {
     Collector c;
     forEachEnteredValue(plan, c);
     return std::move(c.entries());
 }
 
-}  // namespace
+}  // namespace entered
 
-std::string firstEnteredDifference(const Plan& a, const Plan& b) {
-    const std::vector<Entry> ea = entriesOf(a);
-    const std::vector<Entry> eb = entriesOf(b);
+// The first entered value in which the plans differ, as `Bonds[3].TaxFree: "Y" / ""` (rows
+// counted from 1); empty when they agree.
+inline std::string firstEnteredDifference(const Plan& a, const Plan& b) {
+    const std::vector<entered::Entry> ea = entered::entriesOf(a);
+    const std::vector<entered::Entry> eb = entered::entriesOf(b);
     for (std::size_t i = 0; i < ea.size(); ++i) {
         if (!(ea[i] == eb[i])) return ea[i].name() + ": " + ea[i].shown() + " / " + eb[i].shown();
     }
     return {};
 }
 
-}  // namespace korvela
+}  // namespace korvela::test
