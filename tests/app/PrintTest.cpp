@@ -1,3 +1,5 @@
+// File > Print of the title, data input and Results screens: the printed page and the
+// answers of the print dialog.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The whole program from typing to saving: a plan typed on the screens, its Results, and the
+// plan file saved and read back.
 #include <gtest/gtest.h>
 
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// The plan's numbers: the 6-byte real's store rounding, Round, the general format and the
+// integer texts, reading a cell's digits, and the 32-bit arithmetic that wraps.
 #include <gtest/gtest.h>
 
 #include <clocale>

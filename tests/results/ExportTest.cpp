@@ -1,3 +1,5 @@
+// File > Export Results of the Results screen (ResultsExport, ResultsPdf): what the PDF report
+// and the CSV hold, and the failures the export shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// The Retention Values of the IRA, bond and stock routines, and the totals of the tables.
 #include <gtest/gtest.h>
 
 #include "plan/NumberText.h"

@@ -1,3 +1,4 @@
+// Closing a grid screen's window in the whole program: it does what the screen's Done does.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>

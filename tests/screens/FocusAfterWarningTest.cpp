@@ -1,3 +1,4 @@
+// Where the focus is after a leave-grid warning of a holdings screen, in the whole program.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>

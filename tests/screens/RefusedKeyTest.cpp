@@ -1,3 +1,4 @@
+// Keys that a cell's mask refuses, pressed on the grids of the screens in the whole program.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The Tab keys on the grids of every screen, in the whole program: where each takes the user
+// and where the next typed digits land.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

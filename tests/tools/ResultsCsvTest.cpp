@@ -1,3 +1,4 @@
+// The CSV of the results (results/ResultsCsv), as korvela-report --csv prints it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
