@@ -15,6 +15,7 @@
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
 
@@ -83,12 +84,7 @@ TEST_P(ExitFlow, SavesOnYesThenEndsOnYes) {
     for (const ShownBox& b : boxes.shown) EXPECT_EQ(b.kind, MsgKind::Confirmation);
     EXPECT_EQ(fileText() != before, GetParam().written);
     if (GetParam().written) {
-        Plan reread;
-        struct : LoadWarningSink {
-            void loadWarning(const std::string&) override {}
-        } quiet;
-        LoadUserData(reread, quiet, dataFile());
-        EXPECT_EQ(reread.Budget, 12345);
+        EXPECT_EQ(readPlanFile(dataFile()).Budget, 12345);
     }
     EXPECT_EQ(programEnded(*app), GetParam().ends);
     EXPECT_EQ(app->frmTitlepage().isVisible(), !GetParam().ends);

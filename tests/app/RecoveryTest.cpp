@@ -8,6 +8,7 @@
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/PlanFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvela::test {
@@ -25,14 +26,7 @@ class RecoveryTest : public AppTest {
     std::filesystem::path copyFile() const { return RecoveryCopy::FileFor(dataFile()); }
     bool copyExists() const { return std::filesystem::exists(copyFile()); }
     // The budget that the recovery copy holds, read as the program reads a plan file.
-    std::int32_t copyBudget() const {
-        Plan copy;
-        struct : LoadWarningSink {
-            void loadWarning(const std::string&) override { ADD_FAILURE() << "copy unreadable"; }
-        } sink;
-        LoadUserData(copy, sink, copyFile());
-        return copy.Budget;
-    }
+    std::int32_t copyBudget() const { return readPlanFile(copyFile()).Budget; }
     // Changes the budget on the data input screen and leaves the screen for the title.
     void TypeBudgetAndLeave(const QString& budget) {
         ClickOn(titlepage(*app).btnEnterData);
@@ -44,11 +38,7 @@ class RecoveryTest : public AppTest {
     }
     // A copy left behind by an earlier run that was killed with a budget of 41000 typed.
     void LeaveCopyBehind() {
-        Plan typed;
-        struct : LoadWarningSink {
-            void loadWarning(const std::string&) override {}
-        } quiet;
-        LoadUserData(typed, quiet, std::filesystem::path(KORVELA_FIXTURES) / "sample.dta");
+        Plan typed = fixturePlan("sample.dta");
         typed.Budget = 41000;
         writeBytes(copyFile(), userDataFileBytes(typed));
     }

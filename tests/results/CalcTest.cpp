@@ -9,6 +9,7 @@
 #include "results/Calculation.h"
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
+#include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
 
@@ -32,12 +33,8 @@ class CalcTest : public AppTest {
     }
     // The texts one calculation over the same plan file gives.
     ResultTexts Expected(const char* fixture = "sample.dta") {
-        Plan plan;
+        Plan plan = fixturePlan(fixture);
         Calculation calculation(plan);
-        struct : LoadWarningSink {
-            void loadWarning(const std::string&) override {}
-        } quiet;
-        LoadUserData(plan, quiet, std::filesystem::path(KORVELA_FIXTURES) / fixture);
         return calculation.Calculate();
     }
 };
@@ -247,11 +244,7 @@ TEST_F(CalcTest, SaveFromTheResultsStoresTheStatusChosenBeforehand) {
     ClickOn(dataInput(*app).btnResults);
     ASSERT_TRUE(Activate(s));
     s.hlpSave->trigger();
-    Plan reread;
-    struct : LoadWarningSink {
-        void loadWarning(const std::string&) override {}
-    } quiet;
-    LoadUserData(reread, quiet, dataFile());
+    const Plan reread = readPlanFile(dataFile());
     EXPECT_EQ(reread.Married, "No");
     EXPECT_EQ(reread.Budget, app->plan().Budget);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -8,26 +7,13 @@
 #include <vector>
 
 #include "plan/Plan.h"
-#include "plan/UserDataFile.h"
 #include "results/Calculation.h"
 #include "tests/support/AllocationCount.h"
+#include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
 
 namespace {
-
-// The plan of a plan file of tests/fixtures, read as the program reads it at start-up. The
-// expected texts of these plans are what the exact-fraction model gives for them
-// (reference_model.py, which runs over every plan file of tests/fixtures as a test of its
-// own).
-Plan fixturePlan(const char* fixture) {
-    struct : LoadWarningSink {
-        void loadWarning(const std::string&) override { ADD_FAILURE() << "a load warning"; }
-    } sink;
-    Plan plan;
-    LoadUserData(plan, sink, std::filesystem::path(KORVELA_FIXTURES) / fixture);
-    return plan;
-}
 
 struct RankedRow {
     int category;
@@ -36,6 +22,9 @@ struct RankedRow {
     const char* rv;
 };
 
+// The whole plans are plan files of tests/fixtures. Their expected texts are what the
+// exact-fraction model gives for them (reference_model.py, which runs over every plan file of
+// tests/fixtures as a test of its own).
 struct WholePlanCase {
     const char* name;
     const char* fixture;
