@@ -1,5 +1,6 @@
 #include "results/ResultsExport.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -45,7 +46,7 @@ std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan) {
 }
 
 void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
-                   platform::Dialogs& dialogs, platform::MessageBoxes& boxes, QDate date) {
+                   platform::Dialogs& dialogs, platform::MessageBoxes& boxes) {
     const std::vector<platform::FileType> types = ExportTypes();
     const platform::SaveChoice choice =
         dialogs.SaveFile(&screen, QStringLiteral("Export Results"),
@@ -59,7 +60,7 @@ void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
         const ResultsReportContents contents{
             texts, AssumptionsOf(plan),
             QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
-            date};
+            QDate::currentDate()};
         const QByteArray pdf = ResultsPdf(contents, LocalPaper());
         if (pdf.isEmpty()) {
             boxes.ShowError(

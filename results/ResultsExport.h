@@ -2,7 +2,6 @@
 // shows written as a PDF report or as CSV, replacing the file only once the new one is whole.
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -24,8 +23,7 @@ std::vector<platform::FileType> ExportTypes();
 // shows, with the personal data and assumptions of `plan`. Cancel writes nothing; a file that
 // cannot be written shows the error box and leaves nothing behind.
 void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
-                   platform::Dialogs& dialogs, platform::MessageBoxes& boxes,
-                   QDate date = QDate::currentDate());
+                   platform::Dialogs& dialogs, platform::MessageBoxes& boxes);
 
 // The personal data and financial assumptions of the plan as the data input screen shows
 // them, each with its label there.
