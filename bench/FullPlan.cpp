@@ -8,7 +8,7 @@
 namespace korvela::bench {
 
 void fillFullPlan(Plan& p) {
-    p.Married = "Yes";
+    p.setMarried(true);
     p.AgeSelf = 72;
     p.AgeSpouse = 68;
     p.Budget = 120000;

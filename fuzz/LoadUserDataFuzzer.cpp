@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IgnoreWarning firstSink;
     korvela::LoadUserData(first, firstSink, input);
     const std::string bytes = korvela::userDataFileBytes(first);
-    if (countLineEnds(bytes) != 1216) fail("the saved file does not hold 1216 lines");
+    if (countLineEnds(bytes) != korvela::kUserDataFileLines)
+        fail("the saved file does not hold every line of a plan");
     writeFile(saved, bytes.data(), bytes.size());
 
     korvela::Plan second;

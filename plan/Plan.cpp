@@ -15,7 +15,7 @@ Plan::Plan() {
     TaxFreeSelf = 0;
     TaxFreeSpouse = 0;
     TaxYear = kTaxYear;
-    Married = "No";
+    setMarried(false);
     AgeSelf = 60;
     AgeSpouse = 60;
     Budget = 50000;

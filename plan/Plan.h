@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "plan/Int32.h"
 #include "plan/RealValue.h"
@@ -15,9 +16,20 @@
 namespace korvela {
 
 constexpr int MaxHoldings = 40;
+// A holding's name keeps at most this many characters, however it was typed or read.
+constexpr std::size_t kMaxNameLength = 15;
+// Holdings are grouped into the portfolio risk categories 0 (Zero) to 3 (High).
+constexpr int kRiskCategories = 4;
+constexpr std::int32_t kMaxRiskCategory = kRiskCategories - 1;
+
+// The marital status as the plan holds it. A plan read from an edited file may hold any other
+// text, which is neither status: the screens and the rules that depend on it then keep what
+// they had.
+inline constexpr std::string_view kMarried = "Yes";
+inline constexpr std::string_view kSingle = "No";
 
 struct TIRAHolding {
-    std::string Name;  // at most 15 characters
+    std::string Name;  // at most kMaxNameLength characters
     std::int32_t CurrentValue = 0;
     std::int32_t Interest = 0;
     std::int32_t Dividends = 0;
@@ -81,7 +93,10 @@ struct Plan {
     Plan();
 
     // Personal data.
-    std::string Married;  // "Yes" or "No"
+    std::string Married;  // kMarried or kSingle
+    bool isMarried() const { return Married == kMarried; }
+    bool isSingle() const { return Married == kSingle; }
+    void setMarried(bool married) { Married = married ? kMarried : kSingle; }
     std::int32_t AgeSelf = 0;
     std::int32_t AgeSpouse = 0;
 

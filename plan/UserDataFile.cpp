@@ -17,7 +17,6 @@ namespace {
 
 // How many characters of a line each kind of text keeps; the rest of the line is skipped.
 constexpr std::size_t MarriedMaxChars = 255;
-constexpr std::size_t NameMaxChars = 15;
 constexpr std::size_t FlagMaxChars = 1;
 // An integer's text is at most this long; what follows on its line is skipped.
 constexpr std::size_t IntegerMaxChars = 32;
@@ -48,7 +47,7 @@ void forEachFileValue(P& plan, Visitor& v) {
     v.integer(plan.StateTaxRate);
     for (auto* table : {&plan.RegularIRAs, &plan.RothIRAs}) {
         for (auto& row : *table) {
-            v.text(row.Name, NameMaxChars);
+            v.text(row.Name, kMaxNameLength);
             v.integer(row.CurrentValue);
             v.integer(row.Interest);
             v.integer(row.Dividends);
@@ -59,7 +58,7 @@ void forEachFileValue(P& plan, Visitor& v) {
     }
     // The bond block keeps the bonds grid's column order: the flag before the category.
     for (auto& row : plan.Bonds) {
-        v.text(row.Name, NameMaxChars);
+        v.text(row.Name, kMaxNameLength);
         v.integer(row.CurrentValue);
         v.integer(row.InterestRate);
         v.text(row.TaxFree, FlagMaxChars);
@@ -67,7 +66,7 @@ void forEachFileValue(P& plan, Visitor& v) {
         v.integer(row.LossProbability);
     }
     for (auto& row : plan.Stocks) {
-        v.text(row.Name, NameMaxChars);
+        v.text(row.Name, kMaxNameLength);
         v.integer(row.Basis);
         v.integer(row.CurrentValue);
         v.integer(row.Dividends);

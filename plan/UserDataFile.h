@@ -32,8 +32,12 @@ enum class LoadResult { Read, Warned };
 LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink,
                         const std::filesystem::path& file = UserDataFileName);
 
-// The file's bytes for the whole plan: 1216 lines, each ended by CR LF. Committing them to
-// disk is the desktop's part (the atomic save), so that this code needs no more than the
+// The lines of the file: the sixteen single values, then the rows of the regular IRAs, the Roth
+// IRAs, the bonds and the stocks (7, 7, 6 and 10 lines a row).
+inline constexpr int kUserDataFileLines = 16 + MaxHoldings * (7 + 7 + 6 + 10);
+
+// The file's bytes for the whole plan: kUserDataFileLines lines, each ended by CR LF. Committing
+// them to disk is the desktop's part (the atomic save), so that this code needs no more than the
 // standard library.
 std::string userDataFileBytes(const Plan& plan);
 

@@ -1,15 +1,11 @@
 #include "results/Calculation.h"
 
-#include <string_view>
-
 #include "plan/Int32.h"
 #include "plan/NumberText.h"
 #include "plan/Real.h"
 #include "rules/Percent.h"
 
 namespace korvela {
-
-using namespace std::string_view_literals;
 
 namespace {
 constexpr std::int32_t SocialSecurityAge = 62;
@@ -45,7 +41,7 @@ const ResultTexts& Calculation::Calculate() {
     // amounts typed stay in the plan: the rule only decides what this calculation uses.
     std::int32_t socialSecuritySelf = p.SocialSecuritySelf;
     std::int32_t socialSecuritySpouse = p.SocialSecuritySpouse;
-    if (p.Married == "No"sv) socialSecuritySpouse = 0;
+    if (p.isSingle()) socialSecuritySpouse = 0;
     if (p.AgeSelf < SocialSecurityAge) socialSecuritySelf = 0;
     if (p.AgeSpouse < SocialSecurityAge) socialSecuritySpouse = 0;
 
@@ -107,7 +103,7 @@ const ResultTexts& Calculation::Calculate() {
     IntToStr(p.StateTaxRate, out.editStateTaxRate);
 
     m_ranking.LoadArrays();
-    for (int k = 0; k < RiskCategories; ++k)
+    for (int k = 0; k < kRiskCategories; ++k)
         m_ranking.SortCategory(k, 1, m_ranking.CategoryCount[k]);
 
     IntToStr(m_ranking.CategoryTotal[0], out.editTotalZero);
@@ -119,7 +115,7 @@ const ResultTexts& Calculation::Calculate() {
     FloatToStr(m_ranking.CategoryPercent[1], out.editPerCent1);
     FloatToStr(m_ranking.CategoryPercent[2], out.editPerCent2);
     FloatToStr(m_ranking.CategoryPercent[3], out.editPerCent3);
-    for (int k = 0; k < RiskCategories; ++k) {
+    for (int k = 0; k < kRiskCategories; ++k) {
         auto& rows = out.categories[static_cast<std::size_t>(k)];
         rows.resize(static_cast<std::size_t>(m_ranking.CategoryCount[k]));
         for (int i = 1; i <= m_ranking.CategoryCount[k]; ++i) {

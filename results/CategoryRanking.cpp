@@ -11,7 +11,6 @@
 namespace korvela {
 
 namespace {
-constexpr std::size_t kNameLength = 15;
 constexpr int kLowCategory = 1;  // its bonds carry a mark with a blank
 }  // namespace
 
@@ -20,9 +19,9 @@ void CategoryRanking::append(int k, std::string_view mark, const std::string& na
     CategoryCount[k] = i32::add(CategoryCount[k], 1);
     TRankedHolding& e = CategoryHoldings[k][static_cast<std::size_t>(CategoryCount[k])];
     // The mark and as much of the name as fits, put together first and stored once.
-    char text[kNameLength];
-    const std::size_t markLength = std::min(mark.size(), kNameLength);
-    const std::size_t nameLength = std::min(name.size(), kNameLength - markLength);
+    char text[kMaxNameLength];
+    const std::size_t markLength = std::min(mark.size(), kMaxNameLength);
+    const std::size_t nameLength = std::min(name.size(), kMaxNameLength - markLength);
     std::memcpy(text, mark.data(), markLength);
     std::memcpy(text + markLength, name.data(), nameLength);
     e.Name.assign(text, markLength + nameLength);
@@ -34,7 +33,7 @@ void CategoryRanking::append(int k, std::string_view mark, const std::string& na
 void CategoryRanking::LoadArrays() {
     // Every entry is emptied; past the ones the last load filled they are empty already, as
     // only the loads and sorts here write them, and a sort stays inside what was loaded.
-    for (int k = 0; k < RiskCategories; ++k) {
+    for (int k = 0; k < kRiskCategories; ++k) {
         auto& table = CategoryHoldings[static_cast<std::size_t>(k)];
         for (int i = 1; i <= m_filled[static_cast<std::size_t>(k)]; ++i) {
             TRankedHolding& e = table[static_cast<std::size_t>(i)];
@@ -45,7 +44,7 @@ void CategoryRanking::LoadArrays() {
     }
     CategoryCount.fill(0);
     const Plan& p = m_plan;
-    for (int k = 0; k < RiskCategories; ++k) {
+    for (int k = 0; k < kRiskCategories; ++k) {
         CategoryTotal[k] = 0;
         const auto appendNamedRows = [this, k](const auto& table, std::string_view mark) {
             for (const auto& h : table)
@@ -59,7 +58,7 @@ void CategoryRanking::LoadArrays() {
     }
     m_filled = CategoryCount;
     // Without a positive investment total there is nothing to take a share of.
-    for (int k = 0; k < RiskCategories; ++k) {
+    for (int k = 0; k < kRiskCategories; ++k) {
         CategoryPercent[k] = Real{};
         if (p.InvestmentTotal > 0)
             CategoryPercent[k] = static_cast<long double>(

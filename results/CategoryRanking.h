@@ -11,11 +11,11 @@
 
 namespace korvela {
 
-constexpr int RiskCategories = 4;                    // risk categories 0 (Zero) to 3 (High)
-constexpr int MaxCategoryEntries = 4 * MaxHoldings;  // every row of the four holdings tables
+// Every row of the four holdings tables.
+constexpr int kMaxCategoryEntries = 4 * MaxHoldings;
 
 struct TRankedHolding {
-    std::string Name;  // the table's mark and the holding's name, at most 15 characters
+    std::string Name;  // the table's mark and the holding's name, at most kMaxNameLength characters
     std::int32_t Value = 0;
     Real RetentionValue;
 };
@@ -33,11 +33,11 @@ class CategoryRanking {
     void SortCategory(int k, int lo, int hi);
 
     // Entries are numbered from 1; index 0 is never used.
-    std::array<std::array<TRankedHolding, MaxCategoryEntries + 1>, RiskCategories>
+    std::array<std::array<TRankedHolding, kMaxCategoryEntries + 1>, kRiskCategories>
         CategoryHoldings{};
-    std::array<std::int32_t, RiskCategories> CategoryCount{};
-    std::array<std::int32_t, RiskCategories> CategoryTotal{};
-    std::array<Real, RiskCategories> CategoryPercent{};  // whole percents
+    std::array<std::int32_t, kRiskCategories> CategoryCount{};
+    std::array<std::int32_t, kRiskCategories> CategoryTotal{};
+    std::array<Real, kRiskCategories> CategoryPercent{};  // whole percents
 
   private:
     struct SortKey {
@@ -50,9 +50,9 @@ class CategoryRanking {
                 Real retentionValue);
 
     const Plan& m_plan;
-    std::array<SortKey, MaxCategoryEntries + 1> m_keys{};
+    std::array<SortKey, kMaxCategoryEntries + 1> m_keys{};
     // How many entries of each table the last load filled; the ones past them are empty.
-    std::array<std::int32_t, RiskCategories> m_filled{};
+    std::array<std::int32_t, kRiskCategories> m_filled{};
 };
 
 }  // namespace korvela

@@ -32,14 +32,14 @@ std::vector<platform::FileType> ExportTypes() {
 std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan) {
     // The data input screen selects neither status for any other text, and shows the spouse's
     // age as "NA" only for a single person.
-    const QString status = plan.Married == "Yes"  ? QStringLiteral("Married")
-                           : plan.Married == "No" ? QStringLiteral("Single")
-                                                  : QStringLiteral("not set");
+    const QString status = plan.isMarried()  ? QStringLiteral("Married")
+                           : plan.isSingle() ? QStringLiteral("Single")
+                                             : QStringLiteral("not set");
     return {
         {QStringLiteral("Marital Status"), status},
         {QStringLiteral("Age, Self"), number(plan.AgeSelf)},
         {QStringLiteral("Age, Spouse"),
-         plan.Married == "No" ? QStringLiteral("NA") : number(plan.AgeSpouse)},
+         plan.isSingle() ? QStringLiteral("NA") : number(plan.AgeSpouse)},
         {QStringLiteral("Annual Budget, $/Yr (Less Federal Taxes)"), number(plan.Budget)},
         {QStringLiteral("Annual Inflation, %/Yr"), number(plan.Inflation)},
         {QStringLiteral("State and Local Incremental Tax Rate, %/Yr"), number(plan.StateTaxRate)}};

@@ -78,10 +78,9 @@ class FederalTax {
     // TaxableIncome as it stands.
     void selectIncrementalRate();
 
-    // Married is "No" or "Yes"; any other text is neither, and leaves the figures that depend
-    // on it as they stand.
-    bool planIsSingle() const { return m_plan.Married == std::string_view("No"); }
-    bool planIsMarried() const { return m_plan.Married == std::string_view("Yes"); }
+    // A status that is neither leaves the figures that depend on it as they stand.
+    bool planIsSingle() const { return m_plan.isSingle(); }
+    bool planIsMarried() const { return m_plan.isMarried(); }
     bool isSingle() const { return m_held ? m_heldSingle : planIsSingle(); }
     bool isMarried() const { return m_held ? m_heldMarried : planIsMarried(); }
 

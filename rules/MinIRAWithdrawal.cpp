@@ -1,14 +1,11 @@
 #include "rules/MinIRAWithdrawal.h"
 
 #include <array>
-#include <string_view>
 
 #include "plan/Int32.h"
 #include "plan/Real.h"
 
 namespace korvela {
-
-using namespace std::string_view_literals;
 
 namespace {
 constexpr std::int32_t kStartAge = 70;
@@ -30,7 +27,7 @@ long double MinIRAWithdrawal::marriedDivisor(std::int32_t ageSpouse) {
 
 void MinIRAWithdrawal::MinIRAWithdrawalCalculate() {
     Plan& p = m_plan;
-    MinIRADivisor = p.Married == "No"sv ? kSingleDivisor : marriedDivisor(p.AgeSpouse);
+    MinIRADivisor = p.isSingle() ? kSingleDivisor : marriedDivisor(p.AgeSpouse);
     if (p.AgeSelf > kStartAge)
         MinIRADivisor = MinIRADivisor - static_cast<long double>(i32::sub(p.AgeSelf, kStartAge));
     // A divisor below 1 would ask for more than the IRAs hold (or divide by nothing): the

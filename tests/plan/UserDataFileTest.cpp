@@ -69,8 +69,12 @@ std::vector<std::string> freshPlanLines() {
     return lines;
 }
 
+// Every earlier version of the program wrote and read plan files of this many lines.
+static_assert(kUserDataFileLines == 1216);
+
 // The fresh plan's file with some lines (numbered from 1) replaced, cut after `lastLine`.
-std::string freshPlanWith(const std::map<int, std::string>& changes, int lastLine = 1216) {
+std::string freshPlanWith(const std::map<int, std::string>& changes,
+                          int lastLine = kUserDataFileLines) {
     std::vector<std::string> lines = freshPlanLines();
     for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
     lines.resize(static_cast<std::size_t>(lastLine));
@@ -79,7 +83,7 @@ std::string freshPlanWith(const std::map<int, std::string>& changes, int lastLin
 
 TEST(UserDataFileBytes, FreshPlanGivesTheTwelveHundredSixteenLinesOfAnEmptyPlan) {
     const std::vector<std::string> expected = freshPlanLines();
-    ASSERT_EQ(expected.size(), 1216u);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kUserDataFileLines));
     EXPECT_EQ(userDataFileBytes(Plan()), joinLines(expected));
 }
 
@@ -181,7 +185,7 @@ TEST(PlanDataFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
             EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "line " << lines + 1;
         }
     }
-    EXPECT_EQ(lines, 1216u);
+    EXPECT_EQ(lines, static_cast<std::size_t>(kUserDataFileLines));
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
@@ -228,8 +232,9 @@ TEST(PlanDataFile, SampleFileReadsAndIsWrittenBackByteForByte) {
 // line it was read from. Texts get a letter in front: names "N", the marital status "M", the
 // bond flag "B", the stock flags "A" (reinvest) and "T" (tax free); a flag keeps the letter.
 TEST(LoadUserData, ReadsEachValueFromItsLine) {
-    std::vector<std::string> lines(1216);
-    for (int n = 1; n <= 1216; ++n) lines[static_cast<std::size_t>(n - 1)] = std::to_string(n);
+    std::vector<std::string> lines(kUserDataFileLines);
+    for (int n = 1; n <= kUserDataFileLines; ++n)
+        lines[static_cast<std::size_t>(n - 1)] = std::to_string(n);
     auto text = [&](int line, const std::string& letter) {
         lines[static_cast<std::size_t>(line - 1)] = letter + std::to_string(line);
     };
