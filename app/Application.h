@@ -15,8 +15,8 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
 #include "results/Calculation.h"
-#include "screens/Shell.h"
 
 namespace korvela {
 

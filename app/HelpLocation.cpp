@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "screens/Shell.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 
@@ -17,8 +17,8 @@ QString HelpFolderFor(const QString& programDir) {
 }
 
 QString HelpPageOf(int context) {
-    return context == HelpTutorial ? QStringLiteral("tutorial.html")
-                                   : QStringLiteral("Korvela.html");
+    return context == kHelpTutorial ? QStringLiteral("tutorial.html")
+                                    : QStringLiteral("Korvela.html");
 }
 
 }  // namespace korvela

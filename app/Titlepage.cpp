@@ -5,21 +5,27 @@
 
 #include "plan/NumberText.h"
 #include "plan/UserDataFile.h"
+#include "platform/Controls.h"
+#include "platform/Handlers.h"
 
 namespace korvela {
 
 namespace {
 
-// Layout of the title screen, in design pixels.
-constexpr int kFormWidth = 498, kFormHeight = 334;
-constexpr QRect kTitle{8, 8, 473, 29};
+// Layout of the title screen, in design pixels; plain 8 point unless a control says
+// otherwise.
+namespace layout {
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmTitlepage{"frmTitlepage", 0, 0, 498, 334, {8, Plain}};
+constexpr Place lblTitle{"lblTitle", 8, 8, 473, 29, {8, Bold}};
 constexpr int kTitlePixels = 24;
-constexpr QPoint kTaxYear{24, 40};
-constexpr QRect kDescription{16, 120, 457, 137};
+constexpr Place lblTaxYear{"lblTaxYear", 24, 40, 0, 0, {8, Plain}};
+constexpr Place memoDescription{"memoDescription", 16, 120, 457, 137};
 constexpr int kDescriptionPixels = 10;
-constexpr QRect kEnterData{192, 256, 97, 25};
-constexpr QRect kExit{344, 256, 105, 25};
-constexpr int kButtonPoints = 10;
+constexpr Place btnEnterData{"btnEnterData", 192, 256, 97, 25, {10, Bold}};
+constexpr Place btnExit{"btnExit", 344, 256, 105, 25, {10, Bold}};
+}  // namespace layout
 
 const char* const kDescriptionLines[] = {
     "Determine which of your Portfolio Investments should be cashed out first, or last, as you "
@@ -52,26 +58,24 @@ class WarningBox final : public LoadWarningSink {
 }  // namespace
 
 TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile)
-    : Form("Title Page", platform::DesignClientSize(kFormWidth, kFormHeight, true)),
-      m_shell(shell) {
+    : Form(QStringLiteral("Title Page"), layout::frmTitlepage, true), m_shell(shell) {
     using namespace platform;
-    lblTitle = MakeFixedLabel(this, "KORVELA", kTitle.left(), kTitle.top(), kTitle.width(),
-                              kTitle.height());
-    QFont titleFont = ScreenFont(8, true);
-    titleFont.setPixelSize(kTitlePixels);
+    lblTitle = makeLabel(this, QStringLiteral("KORVELA"), layout::lblTitle);
+    QFont titleFont = ScreenFont(layout::lblTitle.font.points, true);
+    titleFont.setPixelSize(layout::kTitlePixels);
     lblTitle->setFont(titleFont);
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The title and the tax year keep the palette's text colour: black in a light theme,
     // and still readable in a dark one.
-    lblTaxYear = MakeLabel(this, QString(), kTaxYear.x(), kTaxYear.y());
+    lblTaxYear = makeLabel(this, QString(), layout::lblTaxYear);
 
     memoDescription = new QPlainTextEdit(Client());
-    memoDescription->setGeometry(kDescription);
+    placeControl(memoDescription, layout::memoDescription);
     // The ten lines were written for a narrow 8-point face; at 10 pixels this desktop's font
     // keeps them within the memo's place.
-    QFont memoFont = ScreenFont(8, false);
-    memoFont.setPixelSize(kDescriptionPixels);
+    QFont memoFont = ScreenFont(layout::frmTitlepage.font.points, false);
+    memoFont.setPixelSize(layout::kDescriptionPixels);
     memoDescription->setFont(memoFont);
     memoDescription->setReadOnly(true);
     memoDescription->setFrameShape(QFrame::NoFrame);
@@ -87,24 +91,26 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     memoDescription->setPlainText(lines.join(QLatin1Char('\n')));
     memoDescription->moveCursor(QTextCursor::Start);
 
-    btnEnterData = MakeButton(this, "Enter Data", kEnterData.left(), kEnterData.top(),
-                              kEnterData.width(), kEnterData.height(), kButtonPoints);
-    btnEnterData->SetHint("Enter data, then see results.");
-    btnEnterData->OnClick = [this] { btnEnterDataClick(); };
-    btnExit = MakeButton(this, " E&xit Program", kExit.left(), kExit.top(), kExit.width(),
-                         kExit.height(), kButtonPoints);
-    btnExit->OnClick = [this] { btnExitClick(); };
+    btnEnterData = makeButton(this, QStringLiteral("Enter Data"), layout::btnEnterData);
+    btnEnterData->SetHint(QStringLiteral("Enter data, then see results."));
+    bindClick(*btnEnterData, *this, &TfrmTitlepage::btnEnterDataClick);
+    btnExit = makeButton(this, QStringLiteral(" E&xit Program"), layout::btnExit);
+    bindClick(*btnExit, *this, &TfrmTitlepage::btnExitClick);
     setTabOrder(btnEnterData, btnExit);
     btnEnterData->setFocus();
 
-    QMenu* mnuFile = MainMenu()->addMenu("&File");
-    mnuSave = mnuFile->addAction("&Save", this, [this] { mnuSaveClick(); });
-    mnuPrint = mnuFile->addAction("&Print", this, [this] { mnuPrintClick(); });
-    mnuExit = mnuFile->addAction("&Exit", this, [this] { mnuExitClick(); });
-    QMenu* mnuHelp = MainMenu()->addMenu("&Help");
-    mnuHelpContent =
-        mnuHelp->addAction("&Table of Contents", this, [this] { mnuHelpContentClick(); });
-    mnuTutorial = mnuHelp->addAction("&Tutorial", this, [this] { mnuTutorialClick(); });
+    QMenu* mnuFile = addMenu(MainMenu(), "mnuFile", QStringLiteral("&File"));
+    mnuSave =
+        addMenuItem(mnuFile, "mnuSave", QStringLiteral("&Save"), this, [this] { mnuSaveClick(); });
+    mnuPrint = addMenuItem(mnuFile, "mnuPrint", QStringLiteral("&Print"), this,
+                           [this] { mnuPrintClick(); });
+    mnuExit =
+        addMenuItem(mnuFile, "mnuExit", QStringLiteral("&Exit"), this, [this] { mnuExitClick(); });
+    QMenu* mnuHelp = addMenu(MainMenu(), "mnuHelp", QStringLiteral("&Help"));
+    mnuHelpContent = addMenuItem(mnuHelp, "mnuHelpContent", QStringLiteral("&Table of Contents"),
+                                 this, [this] { mnuHelpContentClick(); });
+    mnuTutorial = addMenuItem(mnuHelp, "mnuTutorial", QStringLiteral("&Tutorial"), this,
+                              [this] { mnuTutorialClick(); });
 
     FormCreate(loadFile);
 }
@@ -122,8 +128,8 @@ void TfrmTitlepage::btnExitClick() { m_shell.ExitProgram(); }
 void TfrmTitlepage::mnuSaveClick() { m_shell.SaveUserData(); }
 void TfrmTitlepage::mnuPrintClick() { m_shell.ShowPrintHint(*this); }
 void TfrmTitlepage::mnuExitClick() { m_shell.ExitProgram(); }
-void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(HelpContents); }
-void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(HelpTutorial); }
+void TfrmTitlepage::mnuHelpContentClick() { m_shell.OpenHelp(kHelpContents); }
+void TfrmTitlepage::mnuTutorialClick() { m_shell.OpenHelp(kHelpTutorial); }
 
 void TfrmTitlepage::closeEvent(QCloseEvent* event) {
     // The program ends only through the exit flow; if it ends, the screens are hidden by it.

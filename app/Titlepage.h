@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "platform/Controls.h"
+#include "platform/Button.h"
 #include "platform/Form.h"
-#include "screens/Shell.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 

@@ -1,11 +1,14 @@
 #include "platform/Controls.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 
 #include "platform/Form.h"
+#include "platform/StringGrid.h"
 
 namespace korvela::platform {
 
@@ -26,43 +29,57 @@ class FittedLabel final : public QLabel {
 };
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize,
-                  bool bold) {
-    auto* label = new FittedLabel(caption, ClientOf(parent));
-    label->setFont(ScreenFont(pointSize, bold));
-    label->move(left, top);
+void placeControl(QWidget* control, const Place& place) {
+    control->setObjectName(QLatin1String(place.name));
+    if (place.font.points > 0)
+        control->setFont(ScreenFont(place.font.points, place.font.weight == Weight::Bold));
+    if (place.width > 0 || place.height > 0)
+        control->setGeometry(place.rect());
+    else
+        control->move(place.topLeft());
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, const Place& place) {
+    const bool fitted = place.width == 0 && place.height == 0;
+    QLabel* label =
+        fitted ? new FittedLabel(caption, ClientOf(parent)) : new QLabel(caption, ClientOf(parent));
+    if (!fitted) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeControl(label, place);
     return label;
 }
 
-QLabel* MakeFixedLabel(QWidget* parent, const QString& caption, int left, int top, int width,
-                       int height, int pointSize, bool bold) {
-    auto* label = new QLabel(caption, ClientOf(parent));
-    label->setFont(ScreenFont(pointSize, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(left, top, width, height);
-    return label;
-}
-
-Button* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
-                   int height, int pointSize, bool bold) {
+Button* makeButton(QWidget* parent, const QString& caption, const Place& place) {
     auto* button = new Button(caption, ClientOf(parent));
-    button->setFont(ScreenFont(pointSize, bold));
-    button->setGeometry(left, top, width, height);
+    placeControl(button, place);
     return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, bool readOnly) {
-    auto* edit = new QLineEdit(ClientOf(parent));
-    edit->setGeometry(left, top, width, height);
-    edit->setReadOnly(readOnly);
-    return edit;
+EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly) {
+    auto* box = new EditBox(ClientOf(parent));
+    placeControl(box, place);
+    box->setReadOnly(readOnly);
+    return box;
 }
 
-void SetBoxText(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
+StringGrid* makeGrid(QWidget* parent, const Place& place, const GridShape& shape) {
+    auto* grid = new StringGrid(parent, place.rect(), shape);
+    placeControl(grid, place);
+    return grid;
 }
 
+QMenu* addMenu(QWidget* menuBar, const char* name, const QString& caption) {
+    auto* menu = new QMenu(caption, menuBar);
+    menu->setObjectName(QLatin1String(name));
+    menuBar->addAction(menu->menuAction());
+    return menu;
+}
+
+QAction* addMenuItem(QWidget* menu, const char* name, const QString& caption, QObject* context,
+                     std::function<void()> handler) {
+    QAction* item = menu->addAction(caption, context, std::move(handler));
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette colors = widget->palette();
     colors.setColor(QPalette::WindowText, color);

@@ -1,32 +1,44 @@
-// Small helpers that place standard widgets at design positions (left, top, width, height in
-// the screens' pixels, relative to a form's client area).
+// The controls of a screen, each made at its row of the screen's layout table (Place.h): the
+// row's name becomes the control's objectName, its place the control's geometry, its font the
+// control's font.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/Button.h"
+#include "platform/EditBox.h"
+#include "platform/Place.h"
 
+class QAction;
 class QColor;
 class QLabel;
-class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace korvela::platform {
 
-// A label that sizes itself to its text (when its screen is first shown).
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int pointSize = 8,
-                  bool bold = false);
-// A label of a given size (the text is drawn from its top left corner).
-QLabel* MakeFixedLabel(QWidget* parent, const QString& caption, int left, int top, int width,
-                       int height, int pointSize = 8, bool bold = false);
-Button* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
-                   int height, int pointSize = 8, bool bold = true);
-// A one-line edit box; read-only ones take no typing but can still be selected and copied.
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, bool readOnly);
-// Puts the program's text into a box, shown from its first character also when it is wider than
-// the box: a line edit leaves its cursor after the last character, and a number read by its
-// tail is a wrong number.
-void SetBoxText(QLineEdit* box, const QString& text);
+class StringGrid;
+struct GridShape;
+
+// Gives a control made elsewhere its row: its name, its place (when the row has a size) and
+// its font (when the row has one).
+void placeControl(QWidget* control, const Place& place);
+
+// A label. A place with no size makes a label that takes the size of its text when its screen
+// is first shown; one with a size shows its text from its top left corner.
+QLabel* makeLabel(QWidget* parent, const QString& caption, const Place& place);
+Button* makeButton(QWidget* parent, const QString& caption, const Place& place);
+// A one-line edit box; a read-only one takes no typing but can still be selected and copied.
+EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly);
+// A grid built in its final shape at once.
+StringGrid* makeGrid(QWidget* parent, const Place& place, const GridShape& shape);
+
+// A menu of a form's menu bar, and an item of a menu (or of the menu bar itself), each with a
+// name of its own.
+QMenu* addMenu(QWidget* menuBar, const char* name, const QString& caption);
+QAction* addMenuItem(QWidget* menu, const char* name, const QString& caption, QObject* context,
+                     std::function<void()> handler);
 
 // A control's own colours, set in its palette: a style sheet would give the control a style of
 // its own to build and to draw with.

@@ -74,6 +74,12 @@ Form::Form(const QString& caption, QSize clientSize, int pointSize, bool bold)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+Form::Form(const QString& caption, const Place& window, bool withMenu)
+    : Form(caption, DesignClientSize(window.width, window.height, withMenu), window.font.points,
+           window.font.weight == Weight::Bold) {
+    setObjectName(QLatin1String(window.name));
+}
+
 Form::~Form() {
     // The screen's own part is gone already: its grids must not report to it any more while
     // the window is torn down and their editors close.
@@ -123,6 +129,11 @@ void Form::Hide() {
     // the screen (some 4 bytes a pixel) that would otherwise be kept until the end of the
     // run; showing it again makes a new window and paints it anew.
     destroy();
+}
+
+void Form::GoTo(Form& target) {
+    Hide();
+    target.Show();
 }
 
 void Form::Activate() {

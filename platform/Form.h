@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/Place.h"
+
 class QMenuBar;
 
 namespace korvela::platform {
@@ -17,6 +19,9 @@ class Form : public QWidget {
     Q_OBJECT
   public:
     Form(const QString& caption, QSize clientSize, int pointSize = 8, bool bold = false);
+    // A screen laid out at its row of its layout table: the row names the form, gives its size
+    // as designed (frame, caption and, with a menu, the menu bar included) and its font.
+    Form(const QString& caption, const Place& window, bool withMenu);
     ~Form() override;
 
     // Shows the form (centred on the screen the first time), raises and activates it.
@@ -24,6 +29,8 @@ class Form : public QWidget {
     // The control that had the focus when the form was hidden has it again.
     void Show();
     void Hide();
+    // Hides this form, then shows `target`.
+    void GoTo(Form& target);
 
     // The menu bar above the client area, created on first use.
     QMenuBar* MainMenu();

@@ -513,6 +513,18 @@ void StringGrid::CommitEdit() {
     }
 }
 
+void StringGrid::EditCell(int col, int row) {
+    if (!isVisible() || Editor()) return;
+    edit(IndexOf(col, row));
+    if (QLineEdit* editor = Editor()) editor->end(false);
+}
+
+void StringGrid::SetHint(const QString& text) {
+    setToolTip(text);
+    // A table's accessible description is its own, never its tool tip.
+    setAccessibleDescription(text);
+}
+
 bool StringGrid::Contains(const QWidget* w) const { return w == this || isAncestorOf(w); }
 
 void StringGrid::FocusChanged(QWidget* old, QWidget* now) {

@@ -54,6 +54,8 @@ class StringGrid : public QTableWidget {
     // Ctrl+Shift+Tab then leave it.
     void SetTabMovesCells(bool on);
     void SetRangeSelect(bool on);
+    // The hint shown when the pointer rests on the grid; a screen reader says it too.
+    void SetHint(const QString& text);
     // The colour behind the cells that are not fixed.
     void SetCellColor(const QColor& color);
     // The top fixed row drawn as the fixed rows below it (text at the top left, as far in as
@@ -93,6 +95,9 @@ class StringGrid : public QTableWidget {
 
     // Commits an open editor and closes it (done before any message box is shown).
     void CommitEdit();
+    // Opens the editor of cell (col, row) with the cursor after its text, so that typing goes
+    // on where it stopped. Nothing happens while the grid is hidden or an editor is open.
+    void EditCell(int col, int row);
     // The open cell editor, or null.
     QLineEdit* Editor() const;
     bool IsFixed(int col, int row) const;

@@ -1,266 +1,257 @@
 #include "results/Calc.h"
 
 #include <QMenuBar>
-#include <initializer_list>
 #include <iterator>
 
+#include "platform/Controls.h"
+#include "platform/Handlers.h"
+#include "results/CategoryRanking.h"
 #include "results/ResultsExport.h"
-#include "screens/Place.h"
 
 namespace korvela {
 
 namespace {
 
-// Layout of the Results screen, in design pixels.
-constexpr int kFormWidth = 640, kFormHeight = 434;
-constexpr int kTextPoints = 8, kTitlePoints = 12, kHeadingPoints = 10;
-constexpr QPoint kPortfolioRiskCats{208, 0};
-constexpr QPoint kNote1{8, 20};
-constexpr QPoint kB{432, 0}, kS{432, 16}, kI{544, 0}, kR{544, 16};
-constexpr QPoint kZero{56, 32}, kLow{208, 32}, kMedium{344, 32}, kHigh{528, 32};
-constexpr Place kGrids[4] = {
-    {0, 48, 155, 180}, {158, 48, 155, 180}, {317, 48, 155, 180}, {470, 48, 155, 180}};
-constexpr int kGridCols = 3, kGridRows = 161, kGridRowHeight = 15;
+// Layout of the Results screen, in design pixels; plain 8 point unless a control says
+// otherwise.
+namespace layout {
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmCalc{"frmCalc", 0, 0, 640, 434, {8, Plain}};
+// The risk categories.
+constexpr Place lblPortfolioRiskCats{"lblPortfolioRiskCats", 208, 0, 0, 0, {12, Bold}};
+constexpr Place lblNote1{"lblNote1", 8, 20, 0, 0, {8, Plain}};
+constexpr Place lblB{"lblB", 432, 0, 0, 0, {8, Plain}};
+constexpr Place lblS{"lblS", 432, 16, 0, 0, {8, Plain}};
+constexpr Place lblI{"lblI", 544, 0, 0, 0, {8, Plain}};
+constexpr Place lblR{"lblR", 544, 16, 0, 0, {8, Plain}};
+constexpr Place lblZero{"lblZero", 56, 32, 0, 0, {10, Bold}};
+constexpr Place lblLow{"lblLow", 208, 32, 0, 0, {10, Bold}};
+constexpr Place lblMedium{"lblMedium", 344, 32, 0, 0, {10, Bold}};
+constexpr Place lblHigh{"lblHigh", 528, 32, 0, 0, {10, Bold}};
+constexpr Place StringGrid0{"StringGrid0", 0, 48, 155, 180};
+constexpr Place StringGrid1{"StringGrid1", 158, 48, 155, 180};
+constexpr Place StringGrid2{"StringGrid2", 317, 48, 155, 180};
+constexpr Place StringGrid3{"StringGrid3", 470, 48, 155, 180};
+constexpr int kGridCols = 3;
+constexpr int kGridRowHeight = 15;
 constexpr int kColWidths[kGridCols] = {65, 40, 27};
-constexpr int kListedAtLeast = 40;  // rows written even when a category has fewer entries
-constexpr QPoint kTotals{0, 232};
-constexpr Place kTotalZero{64, 232, 57, 21}, kTotalLow{216, 232, 65, 21},
-    kTotalMedium{376, 232, 65, 21}, kTotalHigh{536, 232, 57, 21};
-constexpr QPoint kPerCent{8, 256};
-constexpr int kPerCentLefts[4] = {80, 232, 392, 552};
-constexpr int kPerCentTop = 256, kPerCentWidth = 25, kBoxHeight = 21;
-constexpr QPoint kIncome{8, 280}, kContEarn{8, 296}, kEntitlements{8, 320}, kIntDiv{8, 344},
-    kIRA{8, 368};
-constexpr Place kContinuedEarnings{104, 288, 41, 21}, kEntitlementsBox{104, 312, 41, 21},
-    kIntAndDiv{104, 336, 41, 21}, kIRABox{104, 360, 41, 21};
-constexpr QPoint kExpenses{168, 280}, kBudget{160, 312}, kTaxes{160, 328}, kIncomeTax{168, 344},
-    kTaxWithdrawal{168, 368};
-constexpr Place kBudgetBox{232, 304, 49, 21}, kTaxOnIncome{232, 336, 49, 21},
-    kTaxOnWithdrawals{232, 360, 65, 21};
-constexpr QPoint kTaxInfo{296, 280}, kTaxRate{312, 296}, kFederal{312, 320}, kState{312, 344};
-constexpr Place kTaxRateBox{384, 312, 25, 21}, kStateTaxRateBox{384, 336, 25, 21};
-constexpr QPoint kGrandTotal{456, 280}, kWithdrawalNeeded{448, 320};
-constexpr Place kTotalInvestments{504, 296, 65, 21}, kWithDrawalNeededBox{504, 336, 65, 21};
-constexpr Place kReturn{488, 360, 129, 25};
-constexpr Place kMemoHelp{40, 64, 569, 273};
-constexpr Place kExitMemoHelp{32, 336, 569, 33};
+constexpr Place lblTotals{"lblTotals", 0, 232, 0, 0, {10, Bold}};
+constexpr Place editTotalZero{"editTotalZero", 64, 232, 57, 21};
+constexpr Place editTotalLow{"editTotalLow", 216, 232, 65, 21};
+constexpr Place editTotalMedium{"editTotalMedium", 376, 232, 65, 21};
+constexpr Place editTotalHigh{"editTotalHigh", 536, 232, 57, 21};
+constexpr Place lblPerCent{"lblPerCent", 8, 256, 0, 0, {8, Bold}};
+constexpr Place editPerCent0{"editPerCent0", 80, 256, 25, 21};
+constexpr Place editPerCent1{"editPerCent1", 232, 256, 25, 21};
+constexpr Place editPerCent2{"editPerCent2", 392, 256, 25, 21};
+constexpr Place editPerCent3{"editPerCent3", 552, 256, 25, 21};
+// Income and expenses.
+constexpr Place lblIncome{"lblIncome", 8, 280, 0, 0, {10, Bold}};
+constexpr Place lblContEarn{"lblContEarn", 8, 296, 0, 0, {8, Plain}};
+constexpr Place editContinuedEarnings{"editContinuedEarnings", 104, 288, 41, 21};
+constexpr Place Entitlements{"Entitlements", 8, 320, 0, 0, {8, Plain}};
+constexpr Place editEntitlements{"editEntitlements", 104, 312, 41, 21};
+constexpr Place lblIntDiv{"lblIntDiv", 8, 344, 0, 0, {8, Plain}};
+constexpr Place editIntAndDiv{"editIntAndDiv", 104, 336, 41, 21};
+constexpr Place lblIRA{"lblIRA", 8, 368, 0, 0, {8, Plain}};
+constexpr Place editIRA{"editIRA", 104, 360, 41, 21};
+constexpr Place lblExpenses{"lblExpenses", 168, 280, 0, 0, {10, Bold}};
+constexpr Place lblBudget{"lblBudget", 160, 312, 0, 0, {8, Plain}};
+constexpr Place editBudget{"editBudget", 232, 304, 49, 21};
+constexpr Place lblTaxes{"lblTaxes", 160, 328, 0, 0, {8, Plain}};
+constexpr Place Income{"Income", 168, 344, 0, 0, {8, Plain}};
+constexpr Place editTaxOnIncome{"editTaxOnIncome", 232, 336, 49, 21};
+constexpr Place lblTaxWithdrawal{"lblTaxWithdrawal", 168, 368, 0, 0, {8, Plain}};
+constexpr Place editTaxOnWithdrawals{"editTaxOnWithdrawals", 232, 360, 65, 21};
+// Tax information and the totals.
+constexpr Place lblTaxInfo{"lblTaxInfo", 296, 280, 0, 0, {10, Bold}};
+constexpr Place lblTaxRate{"lblTaxRate", 312, 296, 0, 0, {8, Plain}};
+constexpr Place lblFederal{"lblFederal", 312, 320, 0, 0, {8, Plain}};
+constexpr Place editTaxRate{"editTaxRate", 384, 312, 25, 21};
+constexpr Place lblState{"lblState", 312, 344, 0, 0, {8, Plain}};
+constexpr Place editStateTaxRate{"editStateTaxRate", 384, 336, 25, 21};
+constexpr Place lblGrandTotal{"lblGrandTotal", 456, 280, 0, 0, {10, Bold}};
+constexpr Place editTotalInvestments{"editTotalInvestments", 504, 296, 65, 21};
+constexpr Place lblWithdrawalNeeded{"lblWithdrawalNeeded", 448, 320, 0, 0, {10, Bold}};
+constexpr Place editWithDrawalNeeded{"editWithDrawalNeeded", 504, 336, 65, 21};
+constexpr Place btnReturn{"btnReturn", 488, 360, 129, 25, {8, Bold}};
+// The quick help panel, over the grids and the income and expenses area.
+constexpr Place memoHelp{"memoHelp", 40, 64, 569, 273, {10, Bold}};
+constexpr Place btnExitMemoHelp{"btnExitMemoHelp", 32, 336, 569, 33, {10, Bold}};
+}  // namespace layout
 
-// The quick help texts, line by line; a line of one blank shows as an empty line.
-const std::initializer_list<const char*> kQuickHelp[] = {
-    {"This screen shows the results of your data entries, including:", " ",
-     " - A listing of your entries by Portfolio Risk Categories.",
-     " - The totals for each category and the fraction each is of the grand total.",
-     " - The grand Total of your investments.", " - Your Income.", " - Your Expenses.",
-     " - Your Tax Information", " - The Withdrawal Needed", " ",
-     "This is a results screen.  No entries are allowed.  To add, delete, or change any data "
-     "return to the Data Entry screen.",
-     " ", "To exit this Quick Help screen, click on the \"Exit this Help Screen\" button below.",
-     " ", "For more detailed help, click on the Help menu item at the top of this screen."},
-    {"Most financial planners recommend that you diversify your retirement investments,so as to "
-     "not put all of your eggs in one basket, and to also maintain a balance between investments "
-     "having various degrees of risk.",
-     " ",
-     "This program allows you to categorize your investments into four Portfolio Risk "
-     "Categories, Zero, Low, Medium and High.",
-     " ", "Category Examples:", "(0) US Govt Bonds, Govt Insured CDs",
-     "(1) Municipal and Commercial Bonds", "(2) Low Risk Stock", "(3) Junk Bonds, High Risk Stock",
-     " ",
-     "These categories are completely arbitrary, and are only for your convenience in comparing "
-     "which investment(s) to sell next."},
-    {"Your investments are organized into your Risk Categories, and then displayed in order of "
-     "increasing Retention Value (RV).",
-     " ", "The Retention Value is a calculated value which includes the following factors:", " ",
-     "- The interest/dividends and growth rate, as a percent of the investment",
-     "- Plus any Tax Free or Tax Deferred Benefit.", "- Minus any Risk of Loss",
-     "- Minus Inflation.", " ",
-     "NOTE: The RV value is not the rate of return for any investment.  Rather, it is only a "
-     "value to be used in comparing which investment to sell first.",
-     " ",
-     "You would normally sell first the investment with the lowest RV value, subject to retaining "
-     "the Portfolio Risk distribution of your choice."},
-    {"INCOME covers all income which is actually received, including:", " ",
-     " - Continued Earnings (Salaries and Self-Employment only)",
-     " - Entitlements (Social Security, Pensions, and Tax Free items)",
-     " - Interest and Dividends (if not re-invested)",
-     " - Minimum IRA (Your Minimum IRA Withdrawal after you reach age 70 1/2)", " ",
-     "The total of the above, plus your taxes, is subtracted from your annual Budget to determine "
-     "how much you will need to withdraw from your investments.",
-     " ", "See Help on the Menu Bar for additional details."},
-    {"EXPENSES includes:", " ", "- Your Annual Budget", " ",
-     " - The Federal, State and Local Income taxes on your Taxable Income.",
-     "This includes any taxable Social Security and taxable reinvested dividends. ", " ",
-     " - The Federal, State and Local Income taxes on your additional income due to withdrawing "
-     "from your investments to meet your budget needs.",
-     " ",
-     "Note that the income taxes on your Withdrawals is only an approximation since it will vary "
-     "depending upon what you decide to withdraw.",
-     " ", "Do NOT rely on this calculation for your income tax filing purposes!",
-     "See Help / Description / Calculational Method for more details."},
-    {"INCOME TAX INFORMATION includes:", " ",
-     " - Your Federal Incremental Income Tax bracket is calculated from your taxable income, "
-     "after standard deductions and exemptions, as if it were ordinary income.",
-     " ",
-     "Your Tax Bracket, and taxes, will be less if you withdraw from stocks, varying from None "
-     "(if no capital gain) to the capital gains tax rates of 10 or 20 percent.",
-     " ",
-     " - The State and Local Incremental Income Tax rate is the data you entered on the Data "
-     "Input screen.  It should be the sum of these incremental tax rates.",
-     " ",
-     "Note: Since every state has different tax rules, the State and Local Taxes are only used "
-     "to calculate your withdrawal requirement.",
-     " ",
-     "Also, the State and Local tax rates do not change the Retention Values, which are adjusted "
-     "only for Federal Tax aspects."},
-    {"WITHDRAWAL NEEDED:", " ", "This is simply your Budget plus Taxes less Income.", " ",
-     "Your taxes cannot be determined accurately until you decide which investments to sell, ie/ "
-     "requiring use of ordinary income tax brackets or capital gains tax brackets.",
-     " ",
-     "To avoid iterative calculations, this program assumes that all of your withdrawals are "
-     "taxable as ordinary income.",
-     " ", "As a result, your Withdrawal requirements are only an approximation.", " ",
-     "Your actual Incremental Tax Bracket, Taxes, and Withdrawal Requirements, will be lower to "
-     "the extent that you sell stock with no capital gain, or are taxed only at the lower capital "
-     "gain tax rate."},
-};
+// Row 0 holds the column titles, the rows below every entry a category can have.
+constexpr int kGridRows = 1 + kMaxCategoryEntries;
+// Rows written even when a category has fewer entries: as many as a holdings table has.
+constexpr int kListedAtLeast = MaxHoldings;
 
-QLineEdit* MakeBox(QWidget* parent, const Place& p, bool readOnly = true) {
-    return platform::MakeEdit(parent, p.left, p.top, p.width, p.height, readOnly);
+const QColor kMemoHelpColor(0xc0, 0xc0, 0xc0);  // silver
+
+// A box of a result text; only editPerCent0 and editStateTaxRate take typing, which changes
+// nothing but what they show.
+platform::EditBox* makeResultBox(QWidget* parent, const platform::Place& place,
+                                 bool typable = false) {
+    return platform::makeBox(parent, place, !typable);
 }
 
-// Every label of the screen sizes itself to its text, so that no font cuts it short.
-QLabel* Label(QWidget* parent, const char* caption, QPoint at, int points = kTextPoints,
-              bool bold = false) {
-    return platform::MakeLabel(parent, caption, at.x(), at.y(), points, bold);
+platform::StringGrid* makeCategoryGrid(QWidget* parent, const platform::Place& place) {
+    platform::StringGrid* grid = platform::makeGrid(parent, place,
+                                                    {.colCount = layout::kGridCols,
+                                                     .rowCount = kGridRows,
+                                                     .fixedRows = 1,
+                                                     .defaultRowHeight = layout::kGridRowHeight});
+    grid->SetVerticalScrollBar(true);
+    grid->SetEditing(false);
+    return grid;
 }
 
 }  // namespace
 
+// Every label of the screen takes the size of its text, so that no font cuts it short.
 TfrmCalc::TfrmCalc(Shell& shell, Calculation& calculation)
-    : Form("Calculation", platform::DesignClientSize(kFormWidth, kFormHeight, true)),
+    : Form(QStringLiteral("Calculation"), layout::frmCalc, true),
       m_shell(shell),
       m_calculation(calculation) {
-    using namespace platform;
-    lblPortfolioRiskCats =
-        Label(this, "Portfolio Risk Categories", kPortfolioRiskCats, kTitlePoints, true);
-    lblNote1 = Label(this,
-                     "Retention Value (RV) is the effective rate of return, plus growth, after "
-                     "taxes and less risk.",
-                     kNote1);
-    lblB = Label(this, "B: Bonds, CDs, Bank", kB);
-    lblS = Label(this, "S: Stock, Equities", kS);
-    lblI = Label(this, "I: IRA, standard", kI);
-    lblR = Label(this, "R: IRA, Roth", kR);
-    lblZero = Label(this, "Zero", kZero, kHeadingPoints, true);
-    lblLow = Label(this, "Low", kLow, kHeadingPoints, true);
-    lblMedium = Label(this, "Medium", kMedium, kHeadingPoints, true);
-    lblHigh = Label(this, "High", kHigh, kHeadingPoints, true);
-    StringGrid* grids[std::size(kGrids)];
-    for (std::size_t k = 0; k < std::size(kGrids); ++k) {
-        grids[k] = MakeGrid(this, kGrids[k],
-                            {.colCount = kGridCols,
-                             .rowCount = kGridRows,
-                             .fixedRows = 1,
-                             .defaultRowHeight = kGridRowHeight});
-        grids[k]->SetVerticalScrollBar(true);
-        grids[k]->SetEditing(false);
-    }
-    StringGrid0 = grids[0];
-    StringGrid1 = grids[1];
-    StringGrid2 = grids[2];
-    StringGrid3 = grids[3];
-
-    lblTotals = Label(this, "sub total", kTotals, kHeadingPoints, true);
-    editTotalZero = MakeBox(this, kTotalZero);
-    editTotalLow = MakeBox(this, kTotalLow);
-    editTotalMedium = MakeBox(this, kTotalMedium);
-    editTotalHigh = MakeBox(this, kTotalHigh);
-    lblPerCent = Label(this, "% of Total", kPerCent, kTextPoints, true);
-    QLineEdit* perCent[std::size(kPerCentLefts)];
-    for (std::size_t k = 0; k < std::size(kPerCentLefts); ++k)
-        perCent[k] = MakeBox(this, {kPerCentLefts[k], kPerCentTop, kPerCentWidth, kBoxHeight},
-                             /*readOnly=*/k != 0);
-    editPerCent0 = perCent[0];
-    editPerCent1 = perCent[1];
-    editPerCent2 = perCent[2];
-    editPerCent3 = perCent[3];
-
-    lblIncome = Label(this, "INCOME", kIncome, kHeadingPoints, true);
-    lblContEarn = Label(this, "Continued Earnings", kContEarn);
-    editContinuedEarnings = MakeBox(this, kContinuedEarnings);
-    Entitlements = Label(this, "Entitlements", kEntitlements);
-    editEntitlements = MakeBox(this, kEntitlementsBox);
-    lblIntDiv = Label(this, "Interest + Dividends", kIntDiv);
-    editIntAndDiv = MakeBox(this, kIntAndDiv);
-    lblIRA = Label(this, "Minimum IRA", kIRA);
-    editIRA = MakeBox(this, kIRABox);
-
-    lblExpenses = Label(this, "EXPENSES", kExpenses, kHeadingPoints, true);
-    lblBudget = Label(this, "Budget", kBudget);
-    editBudget = MakeBox(this, kBudgetBox);
-    lblTaxes = Label(this, "Taxes on:", kTaxes);
-    Income = Label(this, "Income", kIncomeTax);
-    editTaxOnIncome = MakeBox(this, kTaxOnIncome);
-    lblTaxWithdrawal = Label(this, "Withdrawals", kTaxWithdrawal);
-    editTaxOnWithdrawals = MakeBox(this, kTaxOnWithdrawals);
-
-    lblTaxInfo = Label(this, "TAX INFORMATION", kTaxInfo, kHeadingPoints, true);
-    lblTaxRate = Label(this, "Incremental Tax Rates", kTaxRate);
-    lblFederal = Label(this, "Federal", kFederal);
-    editTaxRate = MakeBox(this, kTaxRateBox);
-    lblState = Label(this, "State + Local", kState);
-    editStateTaxRate = MakeBox(this, kStateTaxRateBox, /*readOnly=*/false);
-
-    lblGrandTotal = Label(this, "INVESTMENT TOTAL", kGrandTotal, kHeadingPoints, true);
-    editTotalInvestments = MakeBox(this, kTotalInvestments);
-    lblWithdrawalNeeded = Label(this, "WITHDRAWAL NEEDED", kWithdrawalNeeded, kHeadingPoints, true);
-    editWithDrawalNeeded = MakeBox(this, kWithDrawalNeededBox);
-    btnReturn = MakeButton(this, "Return to Data Entry", kReturn, kTextPoints);
-    btnReturn->OnClick = [this] { btnReturnClick(); };
-
-    // The quick help panel lies over the grids and the income and expenses area.
-    memoHelp = new QPlainTextEdit(Client());
-    memoHelp->setGeometry(kMemoHelp.left, kMemoHelp.top, kMemoHelp.width, kMemoHelp.height);
-    memoHelp->setReadOnly(true);
-    memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memoHelp->setFont(ScreenFont(kHeadingPoints, true));
-    SetBackground(memoHelp, QColor(0xc0, 0xc0, 0xc0));  // silver
-    SetTextColor(memoHelp, Qt::black);
-    memoHelp->hide();
-    btnExitMemoHelp = MakeButton(this, "Exit this Help Screen", kExitMemoHelp, kHeadingPoints);
-    btnExitMemoHelp->OnClick = [this] { btnExitMemoHelpClick(); };
-    btnExitMemoHelp->hide();
-
-    QMenu* hlpFile = MainMenu()->addMenu("&File");
-    hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
-    hlpPrint = hlpFile->addAction("&Print", this, [this] { m_shell.ShowPrintHint(*this); });
-    hlpExport = hlpFile->addAction("&Export Results...", this, [this] { hlpExportClick(); });
-    hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
-    QMenu* hlpThisScreen = MainMenu()->addMenu("&Quick Help");
-    const char* const entries[std::size(kQuickHelp)] = {"&General - This screen only",
-                                                        "&RiskCategories",
-                                                        "Retention &Values",
-                                                        "&Income",
-                                                        "Ex&penses",
-                                                        "Income &Tax Information",
-                                                        "&Withdrawal Needed"};
-    QAction* actions[std::size(kQuickHelp)];
-    for (int i = 0; i < static_cast<int>(std::size(kQuickHelp)); ++i)
-        actions[i] = hlpThisScreen->addAction(entries[i], this, [this, i] { ShowQuickHelp(i); });
-    mnuGenereal = actions[0];
-    hlpRiskCategories = actions[1];
-    hlpRetentionValues = actions[2];
-    hlpIncome = actions[3];
-    hlpExpenses = actions[4];
-    hlpTaxInfo = actions[5];
-    hlpWithdrawalNeeded = actions[6];
-    hlpContent = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(HelpContents); });
-
+    makeRiskCategories();
+    makeIncomeAndExpenses();
+    makeTaxesAndTotals();
+    makeQuickHelpPanel();
+    makeMenu();
     FormCreate();
 }
 
+void TfrmCalc::makeRiskCategories() {
+    using platform::makeLabel;
+    lblPortfolioRiskCats =
+        makeLabel(this, QStringLiteral("Portfolio Risk Categories"), layout::lblPortfolioRiskCats);
+    lblNote1 = makeLabel(this,
+                         QStringLiteral("Retention Value (RV) is the effective rate of return, "
+                                        "plus growth, after taxes and less risk."),
+                         layout::lblNote1);
+    lblB = makeLabel(this, QStringLiteral("B: Bonds, CDs, Bank"), layout::lblB);
+    lblS = makeLabel(this, QStringLiteral("S: Stock, Equities"), layout::lblS);
+    lblI = makeLabel(this, QStringLiteral("I: IRA, standard"), layout::lblI);
+    lblR = makeLabel(this, QStringLiteral("R: IRA, Roth"), layout::lblR);
+    lblZero = makeLabel(this, QStringLiteral("Zero"), layout::lblZero);
+    lblLow = makeLabel(this, QStringLiteral("Low"), layout::lblLow);
+    lblMedium = makeLabel(this, QStringLiteral("Medium"), layout::lblMedium);
+    lblHigh = makeLabel(this, QStringLiteral("High"), layout::lblHigh);
+    StringGrid0 = makeCategoryGrid(this, layout::StringGrid0);
+    StringGrid1 = makeCategoryGrid(this, layout::StringGrid1);
+    StringGrid2 = makeCategoryGrid(this, layout::StringGrid2);
+    StringGrid3 = makeCategoryGrid(this, layout::StringGrid3);
+
+    lblTotals = makeLabel(this, QStringLiteral("sub total"), layout::lblTotals);
+    editTotalZero = makeResultBox(this, layout::editTotalZero);
+    editTotalLow = makeResultBox(this, layout::editTotalLow);
+    editTotalMedium = makeResultBox(this, layout::editTotalMedium);
+    editTotalHigh = makeResultBox(this, layout::editTotalHigh);
+    lblPerCent = makeLabel(this, QStringLiteral("% of Total"), layout::lblPerCent);
+    editPerCent0 = makeResultBox(this, layout::editPerCent0, /*typable=*/true);
+    editPerCent1 = makeResultBox(this, layout::editPerCent1);
+    editPerCent2 = makeResultBox(this, layout::editPerCent2);
+    editPerCent3 = makeResultBox(this, layout::editPerCent3);
+}
+
+void TfrmCalc::makeIncomeAndExpenses() {
+    using platform::makeLabel;
+    lblIncome = makeLabel(this, QStringLiteral("INCOME"), layout::lblIncome);
+    lblContEarn = makeLabel(this, QStringLiteral("Continued Earnings"), layout::lblContEarn);
+    editContinuedEarnings = makeResultBox(this, layout::editContinuedEarnings);
+    Entitlements = makeLabel(this, QStringLiteral("Entitlements"), layout::Entitlements);
+    editEntitlements = makeResultBox(this, layout::editEntitlements);
+    lblIntDiv = makeLabel(this, QStringLiteral("Interest + Dividends"), layout::lblIntDiv);
+    editIntAndDiv = makeResultBox(this, layout::editIntAndDiv);
+    lblIRA = makeLabel(this, QStringLiteral("Minimum IRA"), layout::lblIRA);
+    editIRA = makeResultBox(this, layout::editIRA);
+
+    lblExpenses = makeLabel(this, QStringLiteral("EXPENSES"), layout::lblExpenses);
+    lblBudget = makeLabel(this, QStringLiteral("Budget"), layout::lblBudget);
+    editBudget = makeResultBox(this, layout::editBudget);
+    lblTaxes = makeLabel(this, QStringLiteral("Taxes on:"), layout::lblTaxes);
+    Income = makeLabel(this, QStringLiteral("Income"), layout::Income);
+    editTaxOnIncome = makeResultBox(this, layout::editTaxOnIncome);
+    lblTaxWithdrawal = makeLabel(this, QStringLiteral("Withdrawals"), layout::lblTaxWithdrawal);
+    editTaxOnWithdrawals = makeResultBox(this, layout::editTaxOnWithdrawals);
+}
+
+void TfrmCalc::makeTaxesAndTotals() {
+    using platform::makeLabel;
+    lblTaxInfo = makeLabel(this, QStringLiteral("TAX INFORMATION"), layout::lblTaxInfo);
+    lblTaxRate = makeLabel(this, QStringLiteral("Incremental Tax Rates"), layout::lblTaxRate);
+    lblFederal = makeLabel(this, QStringLiteral("Federal"), layout::lblFederal);
+    editTaxRate = makeResultBox(this, layout::editTaxRate);
+    lblState = makeLabel(this, QStringLiteral("State + Local"), layout::lblState);
+    editStateTaxRate = makeResultBox(this, layout::editStateTaxRate, /*typable=*/true);
+
+    lblGrandTotal = makeLabel(this, QStringLiteral("INVESTMENT TOTAL"), layout::lblGrandTotal);
+    editTotalInvestments = makeResultBox(this, layout::editTotalInvestments);
+    lblWithdrawalNeeded =
+        makeLabel(this, QStringLiteral("WITHDRAWAL NEEDED"), layout::lblWithdrawalNeeded);
+    editWithDrawalNeeded = makeResultBox(this, layout::editWithDrawalNeeded);
+    btnReturn =
+        platform::makeButton(this, QStringLiteral("Return to Data Entry"), layout::btnReturn);
+    bindClick(*btnReturn, *this, &TfrmCalc::btnReturnClick);
+}
+
+void TfrmCalc::makeQuickHelpPanel() {
+    memoHelp = new QPlainTextEdit(Client());
+    platform::placeControl(memoHelp, layout::memoHelp);
+    memoHelp->setReadOnly(true);
+    memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    platform::SetBackground(memoHelp, kMemoHelpColor);
+    platform::SetTextColor(memoHelp, Qt::black);
+    memoHelp->hide();
+    btnExitMemoHelp = platform::makeButton(this, QStringLiteral("Exit this Help Screen"),
+                                           layout::btnExitMemoHelp);
+    bindClick(*btnExitMemoHelp, *this, &TfrmCalc::btnExitMemoHelpClick);
+    btnExitMemoHelp->hide();
+}
+
+void TfrmCalc::makeMenu() {
+    using platform::addMenuItem;
+    QMenu* hlpFile = platform::addMenu(MainMenu(), "hlpFile", QStringLiteral("&File"));
+    hlpSave =
+        addMenuItem(hlpFile, "hlpSave", QStringLiteral("&Save"), this, [this] { hlpSaveClick(); });
+    hlpPrint = addMenuItem(hlpFile, "hlpPrint", QStringLiteral("&Print"), this,
+                           [this] { hlpPrintClick(); });
+    hlpExport = addMenuItem(hlpFile, "hlpExport", QStringLiteral("&Export Results..."), this,
+                            [this] { hlpExportClick(); });
+    hlpExit =
+        addMenuItem(hlpFile, "hlpExit", QStringLiteral("E&xit"), this, [this] { hlpExitClick(); });
+    QMenu* hlpThisScreen =
+        platform::addMenu(MainMenu(), "hlpThisScreen", QStringLiteral("&Quick Help"));
+    mnuGenereal =
+        addMenuItem(hlpThisScreen, "mnuGenereal", QStringLiteral("&General - This screen only"),
+                    this, [this] { mnuGenerealClick(); });
+    hlpRiskCategories =
+        addMenuItem(hlpThisScreen, "hlpRiskCategories", QStringLiteral("&RiskCategories"), this,
+                    [this] { hlpRiskCategoriesClick(); });
+    hlpRetentionValues =
+        addMenuItem(hlpThisScreen, "hlpRetentionValues", QStringLiteral("Retention &Values"), this,
+                    [this] { hlpRetentionValuesClick(); });
+    hlpIncome = addMenuItem(hlpThisScreen, "hlpIncome", QStringLiteral("&Income"), this,
+                            [this] { hlpIncomeClick(); });
+    hlpExpenses = addMenuItem(hlpThisScreen, "hlpExpenses", QStringLiteral("Ex&penses"), this,
+                              [this] { hlpExpensesClick(); });
+    hlpTaxInfo = addMenuItem(hlpThisScreen, "hlpTaxInfo", QStringLiteral("Income &Tax Information"),
+                             this, [this] { hlpTaxInfoClick(); });
+    hlpWithdrawalNeeded =
+        addMenuItem(hlpThisScreen, "hlpWithdrawalNeeded", QStringLiteral("&Withdrawal Needed"),
+                    this, [this] { hlpWithdrawalNeededClick(); });
+    hlpContent = addMenuItem(MainMenu(), "hlpContent", QStringLiteral("&Help"), this,
+                             [this] { hlpContentClick(); });
+}
+
 void TfrmCalc::FormCreate() {
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        const std::string_view name = kResultBoxes[i].control;
+        m_boxes[i] = findChild<platform::EditBox*>(
+            QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
+    }
     for (platform::StringGrid* grid : Grids()) {
-        for (int c = 0; c < kGridCols; ++c) grid->SetColWidth(c, kColWidths[c]);
+        for (int c = 0; c < layout::kGridCols; ++c) grid->SetColWidth(c, layout::kColWidths[c]);
         grid->SetCell(0, 0, "Name");
         grid->SetCell(1, 0, "Value");
         grid->SetCell(2, 0, "RV");
@@ -272,8 +263,8 @@ void TfrmCalc::FormActivate() { Calculate(); }
 void TfrmCalc::Calculate() {
     m_texts = m_calculation.Calculate();
     const ResultTexts& texts = m_texts;
-    for (const auto& [name, text] : texts.boxes())
-        if (QLineEdit* box = Box(name)) platform::SetBoxText(box, QString::fromLatin1(*text));
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
+        m_boxes[i]->SetText(QString::fromLatin1(texts.*kResultBoxes[i].text));
     const auto grids = Grids();
     for (std::size_t k = 0; k < grids.size(); ++k) {
         platform::StringGrid* grid = grids[k];
@@ -298,53 +289,35 @@ void TfrmCalc::Calculate() {
     }
 }
 
-QLineEdit* TfrmCalc::Box(const char* name) const {
-    const std::pair<const char*, QLineEdit*> boxes[] = {
-        {"editBudget", editBudget},
-        {"editContinuedEarnings", editContinuedEarnings},
-        {"editEntitlements", editEntitlements},
-        {"editIntAndDiv", editIntAndDiv},
-        {"editIRA", editIRA},
-        {"editTaxOnIncome", editTaxOnIncome},
-        {"editTaxOnWithdrawals", editTaxOnWithdrawals},
-        {"editWithDrawalNeeded", editWithDrawalNeeded},
-        {"editTaxRate", editTaxRate},
-        {"editStateTaxRate", editStateTaxRate},
-        {"editTotalZero", editTotalZero},
-        {"editTotalLow", editTotalLow},
-        {"editTotalMedium", editTotalMedium},
-        {"editTotalHigh", editTotalHigh},
-        {"editTotalInvestments", editTotalInvestments},
-        {"editPerCent0", editPerCent0},
-        {"editPerCent1", editPerCent1},
-        {"editPerCent2", editPerCent2},
-        {"editPerCent3", editPerCent3},
-    };
-    for (const auto& [n, box] : boxes)
-        if (std::string_view(n) == name) return box;
-    return nullptr;
-}
-
-void TfrmCalc::ShowQuickHelp(int text) {
+void TfrmCalc::ShowQuickHelp(QuickHelp text) {
     memoHelp->show();
     btnExitMemoHelp->show();
     memoHelp->raise();
     btnExitMemoHelp->raise();
     // The first line replaces the text shown before, the others follow it.
-    const std::initializer_list<const char*>& lines = kQuickHelp[text];
+    const std::initializer_list<const char*>& lines = quickHelpLines(text);
     memoHelp->setPlainText(QString::fromLatin1(*lines.begin()));
     for (auto line = std::next(lines.begin()); line != lines.end(); ++line)
         memoHelp->appendPlainText(QString::fromLatin1(*line));
 }
 
-void TfrmCalc::btnReturnClick() {
-    Hide();
-    m_shell.frmDataInput().Show();
-}
+void TfrmCalc::btnReturnClick() { GoTo(m_shell.frmDataInput()); }
 
 void TfrmCalc::hlpExportClick() {
     ExportResults(*this, m_texts, m_shell.plan(), m_shell.dialogs(), m_shell.messageBoxes());
 }
+
+void TfrmCalc::hlpSaveClick() { m_shell.SaveUserData(); }
+void TfrmCalc::hlpPrintClick() { m_shell.ShowPrintHint(*this); }
+void TfrmCalc::hlpExitClick() { m_shell.ExitProgram(); }
+void TfrmCalc::mnuGenerealClick() { ShowQuickHelp(QuickHelp::General); }
+void TfrmCalc::hlpRiskCategoriesClick() { ShowQuickHelp(QuickHelp::RiskCategories); }
+void TfrmCalc::hlpRetentionValuesClick() { ShowQuickHelp(QuickHelp::RetentionValues); }
+void TfrmCalc::hlpIncomeClick() { ShowQuickHelp(QuickHelp::Income); }
+void TfrmCalc::hlpExpensesClick() { ShowQuickHelp(QuickHelp::Expenses); }
+void TfrmCalc::hlpTaxInfoClick() { ShowQuickHelp(QuickHelp::TaxInformation); }
+void TfrmCalc::hlpWithdrawalNeededClick() { ShowQuickHelp(QuickHelp::WithdrawalNeeded); }
+void TfrmCalc::hlpContentClick() { m_shell.OpenHelp(kHelpContents); }
 
 void TfrmCalc::btnExitMemoHelpClick() {
     memoHelp->hide();

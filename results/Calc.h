@@ -4,15 +4,16 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
 
-#include "platform/Controls.h"
+#include "platform/Button.h"
+#include "platform/EditBox.h"
 #include "platform/Form.h"
+#include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "results/Calculation.h"
-#include "screens/Shell.h"
+#include "results/QuickHelp.h"
 
 namespace korvela {
 
@@ -36,42 +37,42 @@ class TfrmCalc : public platform::Form {
     platform::StringGrid* StringGrid2;
     platform::StringGrid* StringGrid3;
     QLabel* lblTotals;
-    QLineEdit* editTotalZero;
-    QLineEdit* editTotalLow;
-    QLineEdit* editTotalMedium;
-    QLineEdit* editTotalHigh;
+    platform::EditBox* editTotalZero;
+    platform::EditBox* editTotalLow;
+    platform::EditBox* editTotalMedium;
+    platform::EditBox* editTotalHigh;
     QLabel* lblPerCent;
-    QLineEdit* editPerCent0;
-    QLineEdit* editPerCent1;
-    QLineEdit* editPerCent2;
-    QLineEdit* editPerCent3;
+    platform::EditBox* editPerCent0;
+    platform::EditBox* editPerCent1;
+    platform::EditBox* editPerCent2;
+    platform::EditBox* editPerCent3;
     QLabel* lblIncome;
     QLabel* lblContEarn;
-    QLineEdit* editContinuedEarnings;
+    platform::EditBox* editContinuedEarnings;
     QLabel* Entitlements;
-    QLineEdit* editEntitlements;
+    platform::EditBox* editEntitlements;
     QLabel* lblIntDiv;
-    QLineEdit* editIntAndDiv;
+    platform::EditBox* editIntAndDiv;
     QLabel* lblIRA;
-    QLineEdit* editIRA;
+    platform::EditBox* editIRA;
     QLabel* lblExpenses;
     QLabel* lblBudget;
-    QLineEdit* editBudget;
+    platform::EditBox* editBudget;
     QLabel* lblTaxes;
     QLabel* Income;
-    QLineEdit* editTaxOnIncome;
+    platform::EditBox* editTaxOnIncome;
     QLabel* lblTaxWithdrawal;
-    QLineEdit* editTaxOnWithdrawals;
+    platform::EditBox* editTaxOnWithdrawals;
     QLabel* lblTaxInfo;
     QLabel* lblTaxRate;
     QLabel* lblFederal;
-    QLineEdit* editTaxRate;
+    platform::EditBox* editTaxRate;
     QLabel* lblState;
-    QLineEdit* editStateTaxRate;
+    platform::EditBox* editStateTaxRate;
     QLabel* lblGrandTotal;
-    QLineEdit* editTotalInvestments;
+    platform::EditBox* editTotalInvestments;
     QLabel* lblWithdrawalNeeded;
-    QLineEdit* editWithDrawalNeeded;
+    platform::EditBox* editWithDrawalNeeded;
     platform::Button* btnReturn;
     QPlainTextEdit* memoHelp;
     platform::Button* btnExitMemoHelp;
@@ -90,26 +91,44 @@ class TfrmCalc : public platform::Form {
     QAction* hlpContent;
 
     // The grids of categories 0 (Zero) to 3 (High).
-    std::array<platform::StringGrid*, 4> Grids() const {
+    std::array<platform::StringGrid*, kRiskCategories> Grids() const {
         return {StringGrid0, StringGrid1, StringGrid2, StringGrid3};
     }
-    // The box of a result text by its name, or null.
-    QLineEdit* Box(const char* name) const;
 
   protected:
     void FormActivate() override;
 
   private:
+    // The constructor's parts, one area of the screen each.
+    void makeRiskCategories();
+    void makeIncomeAndExpenses();
+    void makeTaxesAndTotals();
+    void makeQuickHelpPanel();
+    void makeMenu();
+
     void FormCreate();
     void Calculate();
-    void ShowQuickHelp(int text);
+    void ShowQuickHelp(QuickHelp text);
     void btnReturnClick();
     void btnExitMemoHelpClick();
+    void hlpSaveClick();
+    void hlpPrintClick();
     void hlpExportClick();
+    void hlpExitClick();
+    void mnuGenerealClick();
+    void hlpRiskCategoriesClick();
+    void hlpRetentionValuesClick();
+    void hlpIncomeClick();
+    void hlpExpensesClick();
+    void hlpTaxInfoClick();
+    void hlpWithdrawalNeededClick();
+    void hlpContentClick();
 
     Shell& m_shell;
     Calculation& m_calculation;
     ResultTexts m_texts;  // of the calculation the screen shows, for File > Export Results
+    // The box of each result text, found once by its name.
+    std::array<platform::EditBox*, kResultBoxes.size()> m_boxes{};
 };
 
 }  // namespace korvela

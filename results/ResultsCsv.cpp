@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "plan/Latin1.h"
-#include "results/ResultLabels.h"
 
 namespace korvela {
 
@@ -61,8 +60,8 @@ std::string resultsCsvHeader(bool withFile) {
 
 std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
     std::string out;
-    for (const auto& [control, text] : texts.boxes())
-        appendRow(out, file, {"box", control, boxLabel(control), *text});
+    for (const ResultBox& box : kResultBoxes)
+        appendRow(out, file, {"box", box.control, box.label, texts.*box.text});
     for (std::size_t k = 0; k < texts.categories.size(); ++k) {
         const std::string category = std::to_string(k);
         std::size_t rank = 0;

@@ -14,7 +14,6 @@
 #include <initializer_list>
 
 #include "platform/Form.h"
-#include "results/ResultLabels.h"
 
 namespace korvela {
 
@@ -57,8 +56,8 @@ const QColor kMuted(85, 85, 85);
 const QColor kRule(150, 150, 150);
 const QColor kShade(238, 238, 238);
 // One colour a category, distinct also when printed in grey.
-const std::array<QColor, 4> kCategoryColours = {QColor(52, 101, 164), QColor(78, 154, 6),
-                                                QColor(193, 125, 17), QColor(164, 0, 0)};
+const std::array<QColor, kRiskCategories> kCategoryColours = {
+    QColor(52, 101, 164), QColor(78, 154, 6), QColor(193, 125, 17), QColor(164, 0, 0)};
 
 // What a ranked entry's mark stands for, as the screen's legend says it.
 constexpr const char* kLegend =
@@ -199,14 +198,14 @@ class Layout {
     // One group of result boxes under its heading, in one of the two columns, each box with
     // the label the screen puts beside it. A group of one box shows it on its heading's line.
     struct Figure {
-        const char* box;
+        std::string ResultTexts::*box;
         const char* label;
         const char* unit;
     };
     void FigureLine(double x, double y, const QString& label, const Figure& f, bool stressed) {
         const double labelWidth = kFigureColumn - kFigureValueWidth - kFigureUnitWidth;
         Text(QRectF(x, y, labelWidth, kLine), label, Font(kTextPoints, stressed));
-        Text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), BoxText(f.box),
+        Text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), latin1(m_c.texts.*f.box),
              Font(kTextPoints, stressed), Qt::AlignRight);
         Text(QRectF(x + labelWidth + kFigureValueWidth + kCellPadding, y,
                     kFigureUnitWidth - kCellPadding, kLine),
@@ -227,40 +226,36 @@ class Layout {
         return y + kGroupGap;
     }
 
-    QString BoxText(std::string_view name) const {
-        for (const auto& [box, text] : m_c.texts.boxes())
-            if (box == name) return latin1(*text);
-        return {};
-    }
-
     void Figures() {
         SectionHeading(QStringLiteral("Income, Expenses and Taxes for the Year"));
         Need(kLine * kFigureRows);
         const double top = m_y;
         double left = Group(0, top, "INCOME",
-                            {{"editContinuedEarnings", "Continued Earnings", "$/Yr"},
-                             {"editEntitlements", "Entitlements", "$/Yr"},
-                             {"editIntAndDiv", "Interest + Dividends", "$/Yr"},
-                             {"editIRA", "Minimum IRA", "$/Yr"}});
+                            {{&ResultTexts::editContinuedEarnings, "Continued Earnings", "$/Yr"},
+                             {&ResultTexts::editEntitlements, "Entitlements", "$/Yr"},
+                             {&ResultTexts::editIntAndDiv, "Interest + Dividends", "$/Yr"},
+                             {&ResultTexts::editIRA, "Minimum IRA", "$/Yr"}});
         left = Group(0, left, "EXPENSES",
-                     {{"editBudget", "Budget", "$/Yr"},
-                      {"editTaxOnIncome", "Taxes on Income", "$/Yr"},
-                      {"editTaxOnWithdrawals", "Taxes on Withdrawals", "$/Yr"}});
+                     {{&ResultTexts::editBudget, "Budget", "$/Yr"},
+                      {&ResultTexts::editTaxOnIncome, "Taxes on Income", "$/Yr"},
+                      {&ResultTexts::editTaxOnWithdrawals, "Taxes on Withdrawals", "$/Yr"}});
         const double x = kFigureColumn + kColumnGap;
-        double right =
-            Group(x, top, "TAX INFORMATION, Incremental Tax Rates",
-                  {{"editTaxRate", "Federal", "%"}, {"editStateTaxRate", "State + Local", "%"}});
-        right = Group(x, right, "INVESTMENT TOTAL", {{"editTotalInvestments", "", "$"}});
-        right = Group(x, right, "WITHDRAWAL NEEDED", {{"editWithDrawalNeeded", "", "$/Yr"}});
+        double right = Group(x, top, "TAX INFORMATION, Incremental Tax Rates",
+                             {{&ResultTexts::editTaxRate, "Federal", "%"},
+                              {&ResultTexts::editStateTaxRate, "State + Local", "%"}});
+        right =
+            Group(x, right, "INVESTMENT TOTAL", {{&ResultTexts::editTotalInvestments, "", "$"}});
+        right = Group(x, right, "WITHDRAWAL NEEDED",
+                      {{&ResultTexts::editWithDrawalNeeded, "", "$/Yr"}});
         m_y = std::max(left, right) - kGroupGap;
     }
 
-    std::array<QString, 4> Totals() const {
+    std::array<QString, kRiskCategories> Totals() const {
         const ResultTexts& t = m_c.texts;
         return {latin1(t.editTotalZero), latin1(t.editTotalLow), latin1(t.editTotalMedium),
                 latin1(t.editTotalHigh)};
     }
-    std::array<QString, 4> Shares() const {
+    std::array<QString, kRiskCategories> Shares() const {
         const ResultTexts& t = m_c.texts;
         return {latin1(t.editPerCent0), latin1(t.editPerCent1), latin1(t.editPerCent2),
                 latin1(t.editPerCent3)};
@@ -281,8 +276,8 @@ class Layout {
         for (std::size_t k = 0; k < totals.size(); ++k) {
             const double y = top + static_cast<double>(k) * kBarRowHeight;
             Text(QRectF(0, y, kChartLabelWidth, kBarRowHeight),
-                 QString::fromLatin1(CategoryHeadings[k].data(),
-                                     static_cast<qsizetype>(CategoryHeadings[k].size())),
+                 QString::fromLatin1(kCategoryHeadings[k].data(),
+                                     static_cast<qsizetype>(kCategoryHeadings[k].size())),
                  Font(kTextPoints, true), Qt::AlignRight);
             const double value = std::max(0.0, totals[k].toDouble());
             const double length = largest > 0 ? barsWidth * value / largest : 0;
@@ -315,7 +310,7 @@ class Layout {
 
     void CategoryHeading(std::size_t k, bool continued) {
         const QString heading = QString::fromLatin1(
-            CategoryHeadings[k].data(), static_cast<qsizetype>(CategoryHeadings[k].size()));
+            kCategoryHeadings[k].data(), static_cast<qsizetype>(kCategoryHeadings[k].size()));
         QString title = QStringLiteral("%1, risk category %2").arg(heading).arg(k);
         if (continued) title += QStringLiteral(" (continued)");
         Fill(QRectF(0, m_y + kMarkerInset, kMarkerWidth, kLine - 2 * kMarkerInset),

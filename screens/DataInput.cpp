@@ -4,79 +4,101 @@
 #include <algorithm>
 
 #include "plan/NumberText.h"
+#include "platform/Controls.h"
+#include "platform/Handlers.h"
+#include "screens/HoldingsGrid.h"
 
 namespace korvela {
 
 namespace {
 
-// Layout of the data input screen, in design pixels.
-constexpr int kFormWidth = 620, kFormHeight = 317;
-constexpr int kTextPoints = 8;
-constexpr int kHeadingPoints = 12;  // 16 pixels high
-constexpr QPoint kPersonalData{8, 8};
-constexpr QRect kGrpBoxMarital{8, 32, 113, 65};
-constexpr QRect kRadioButtonS{8, 16, 65, 17};
-constexpr QRect kRadioButtonMarried{8, 40, 73, 17};
-constexpr QRect kBevel1{8, 104, 113, 73};
-constexpr QPoint kCurrentAge{48, 120};
-constexpr QPoint kSelf{24, 136};
-constexpr QPoint kSpouse{64, 136};
-constexpr QRect kGridAge{16, 152, 97, 17};
-constexpr int kAgeCols = 2, kAgeColWidth = 46;
-constexpr QPoint kFinancialAssumptions{184, 8};
-constexpr QRect kBevel2{136, 40, 313, 137};
-constexpr QPoint kBudget{152, 56};
-constexpr QPoint kLessTaxes{168, 72};
-constexpr QRect kGridBudget{384, 56, 57, 17};
-constexpr QPoint kAnnual{152, 104};
-constexpr QRect kGridInflation{416, 104, 25, 17};
-constexpr QPoint kStateTaxRate{152, 144};
-constexpr QRect kGridStateTaxRate{416, 144, 25, 17};
-constexpr QPoint kEnterDataFor{464, 8};
-constexpr QRect kBevel3{464, 40, 137, 177};
-constexpr QRect kEarn{472, 48, 121, 25};
-constexpr int kResourceLeft = 480, kResourceWidth = 105, kResourceHeight = 25;
-constexpr int kEntitlementsTop = 80, kIRAsTop = 112, kDebtTop = 144, kStocksTop = 176;
-constexpr QPoint kNote{16, 192};
-constexpr QPoint kNote2{16, 208};
-constexpr QRect kReturnToTitle{8, 232, 145, 25};
-constexpr QRect kResults{224, 232, 137, 25};
-constexpr int kResultsPoints = 10;
-constexpr QRect kExit{496, 232, 81, 25};
+// Layout of the data input screen, in design pixels; bold 8 point unless a control says
+// otherwise.
+namespace layout {
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmDataInput{"frmDataInput", 0, 0, 620, 317, {8, Bold}};
+// Personal data; the radio buttons sit in the group box.
+constexpr Place lblPersonalData{"lblPersonalData", 8, 8, 0, 0, {12, Bold}};
+constexpr Place GrpBoxMarital{"GrpBoxMarital", 8, 32, 113, 65};
+constexpr Place RadioButtonS{"RadioButtonS", 8, 16, 65, 17};
+constexpr Place RadioButtonMarried{"RadioButtonMarried", 8, 40, 73, 17};
+constexpr Place Bevel1{"Bevel1", 8, 104, 113, 73};
+constexpr Place lblCurrentAge{"lblCurrentAge", 48, 120, 0, 0, {8, Bold}};
+constexpr Place lblSelf{"lblSelf", 24, 136, 0, 0, {8, Bold}};
+constexpr Place lblSpouse{"lblSpouse", 64, 136, 0, 0, {8, Bold}};
+constexpr Place StringGridAge{"StringGridAge", 16, 152, 97, 17};
+constexpr int kAgeCols = 2;
+constexpr int kAgeColWidth = 46;
+// Financial assumptions.
+constexpr Place lblFinancialAssumptions{"lblFinancialAssumptions", 184, 8, 0, 0, {12, Bold}};
+constexpr Place Bevel2{"Bevel2", 136, 40, 313, 137};
+constexpr Place lblBudget{"lblBudget", 152, 56, 0, 0, {8, Bold}};
+constexpr Place lblLessTaxes{"lblLessTaxes", 168, 72, 0, 0, {8, Plain}};
+constexpr Place StringGridBudget{"StringGridBudget", 384, 56, 57, 17};
+constexpr Place lblAnnual{"lblAnnual", 152, 104, 0, 0, {8, Bold}};
+constexpr Place StringGridInflation{"StringGridInflation", 416, 104, 25, 17};
+constexpr Place lblStateTaxRate{"lblStateTaxRate", 152, 144, 0, 0, {8, Bold}};
+constexpr Place StringGridStateTaxRate{"StringGridStateTaxRate", 416, 144, 25, 17};
+// Resources data.
+constexpr Place lblEnterDataFor{"lblEnterDataFor", 464, 8, 0, 0, {12, Bold}};
+constexpr Place Bevel3{"Bevel3", 464, 40, 137, 177};
+constexpr Place btnEarn{"btnEarn", 472, 48, 121, 25, {8, Bold}};
+constexpr Place btnEntitlements{"btnEntitlements", 480, 80, 105, 25, {8, Bold}};
+constexpr Place btnIRAs{"btnIRAs", 480, 112, 105, 25, {8, Bold}};
+constexpr Place btnDebt{"btnDebt", 480, 144, 105, 25, {8, Bold}};
+constexpr Place btnStocks{"btnStocks", 480, 176, 105, 25, {8, Bold}};
+// Notes and the bottom row.
+constexpr Place lblNote{"lblNote", 16, 192, 0, 0, {8, Bold}};
+constexpr Place lblNote2{"lblNote2", 16, 208, 0, 0, {8, Bold}};
+constexpr Place btnReturnToTiltleScreen{"btnReturnToTiltleScreen", 8, 232, 145, 25, {8, Bold}};
+constexpr Place btnResults{"btnResults", 224, 232, 137, 25, {10, Bold}};
+constexpr Place btnExit{"btnExit", 496, 232, 81, 25, {8, Bold}};
+// Every grid of the screen: rows of 20 pixels; a one-cell grid's column is its width less
+// the grid's frame.
 constexpr int kRowHeight = 20;
-// A one-cell grid's column is its width less the grid's frame.
 constexpr int kOneCellFrame = 4;
+}  // namespace layout
 
 const QString kAgeMask = QStringLiteral("00");
 const QString kBudgetMask = QStringLiteral("000000");
 const QString kPercentMask = QStringLiteral("00");
+const QString kNoSpouseAge = QStringLiteral("NA");
 
-QString Decimal(std::int32_t v) { return QString::fromLatin1(IntToStr(v)); }
-std::int32_t Typed(const QString& text) { return CellToInteger(text.toLatin1().toStdString()); }
+constexpr int kSelfCol = 0;
+constexpr int kSpouseCol = 1;
 
-QFrame* MakeBevel(QWidget* parent, const QRect& at) {
-    auto* bevel = new QFrame(parent);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(at);
-    bevel->lower();
-    return bevel;
-}
+QString decimal(std::int32_t v) { return toCellText(IntToStr(v)); }
+std::int32_t typed(const QString& text) { return CellToInteger(fromCellText(text)); }
+// The other grids than the age grid have one cell, (0, 0).
+bool isTheCell(int col, int row) { return col == 0 && row == 0; }
 
-platform::StringGrid* MakeCellGrid(QWidget* parent, const QRect& at, int cols, int colWidth) {
-    auto* grid = new platform::StringGrid(
-        parent, at,
-        {.colCount = cols, .rowCount = 1, .colWidth = colWidth, .defaultRowHeight = kRowHeight});
+platform::StringGrid* makeCellGrid(QWidget* parent, const platform::Place& place, int cols,
+                                   int colWidth) {
+    platform::StringGrid* grid = platform::makeGrid(parent, place,
+                                                    {.colCount = cols,
+                                                     .rowCount = 1,
+                                                     .colWidth = colWidth,
+                                                     .defaultRowHeight = layout::kRowHeight});
     grid->SetEditing(true);
     return grid;
 }
 
-platform::StringGrid* MakeOneCellGrid(QWidget* parent, const QRect& at) {
-    return MakeCellGrid(parent, at, 1, at.width() - kOneCellFrame);
+platform::StringGrid* makeOneCellGrid(QWidget* parent, const platform::Place& place) {
+    return makeCellGrid(parent, place, 1, place.width - layout::kOneCellFrame);
+}
+
+QFrame* makeBevel(QWidget* parent, const platform::Place& place) {
+    auto* bevel = new QFrame(platform::ClientOf(parent));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    platform::placeControl(bevel, place);
+    bevel->lower();
+    return bevel;
 }
 
 // Checks or clears a radio button; clearing works also while it is the checked one of its
 // group.
-void SetChecked(QRadioButton* button, bool on) {
+void setChecked(QRadioButton* button, bool on) {
     if (button->isChecked() == on) return;
     if (on) {
         button->setChecked(true);
@@ -90,27 +112,35 @@ void SetChecked(QRadioButton* button, bool on) {
 }  // namespace
 
 TfrmDataInput::TfrmDataInput(Shell& shell)
-    : Form("Data Input Screen", platform::DesignClientSize(kFormWidth, kFormHeight, true),
-           kTextPoints, true),
-      m_shell(shell) {
-    using namespace platform;
-    Bevel1 = MakeBevel(Client(), kBevel1);
-    Bevel2 = MakeBevel(Client(), kBevel2);
-    Bevel3 = MakeBevel(Client(), kBevel3);
+    : Form(QStringLiteral("Data Input Screen"), layout::frmDataInput, true), m_shell(shell) {
+    // The frames lie behind everything else of the screen.
+    Bevel1 = makeBevel(this, layout::Bevel1);
+    Bevel2 = makeBevel(this, layout::Bevel2);
+    Bevel3 = makeBevel(this, layout::Bevel3);
+    makePersonalData();
+    makeFinancialAssumptions();
+    makeResourcesData();
+    makeNotesAndBottomRow();
+    makeMenu();
+    orderTabs();
+    btnResults->setFocus();
+}
 
-    lblPersonalData = MakeLabel(this, "Personal Data", kPersonalData.x(), kPersonalData.y(),
-                                kHeadingPoints, true);
+void TfrmDataInput::makePersonalData() {
+    using namespace platform;
+    lblPersonalData = makeLabel(this, QStringLiteral("Personal Data"), layout::lblPersonalData);
     GrpBoxMarital = new QGroupBox(QStringLiteral("Marital Status"), Client());
-    GrpBoxMarital->setGeometry(kGrpBoxMarital);
+    placeControl(GrpBoxMarital, layout::GrpBoxMarital);
     RadioButtonS = new QRadioButton(QStringLiteral("Single"), GrpBoxMarital);
-    RadioButtonS->setGeometry(kRadioButtonS);
+    placeControl(RadioButtonS, layout::RadioButtonS);
     RadioButtonMarried = new QRadioButton(QStringLiteral("Married"), GrpBoxMarital);
-    RadioButtonMarried->setGeometry(kRadioButtonMarried);
+    placeControl(RadioButtonMarried, layout::RadioButtonMarried);
     // The desktop's style draws the frame line below the group box's caption rather than
     // through it; the buttons move down together until "Single" sits clear of the line.
-    const int below = std::max(0, GrpBoxMarital->contentsRect().top() - kRadioButtonS.top());
-    RadioButtonS->move(kRadioButtonS.topLeft() + QPoint(0, below));
-    RadioButtonMarried->move(kRadioButtonMarried.topLeft() + QPoint(0, below));
+    const QPoint below(0,
+                       std::max(0, GrpBoxMarital->contentsRect().top() - layout::RadioButtonS.top));
+    RadioButtonS->move(layout::RadioButtonS.topLeft() + below);
+    RadioButtonMarried->move(layout::RadioButtonMarried.topLeft() + below);
     // Selecting a button, by the user or by the program, runs its click handler.
     connect(RadioButtonS, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButtonSClick();
@@ -118,96 +148,100 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     connect(RadioButtonMarried, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButtonMarriedClick();
     });
-    lblCurrentAge = MakeLabel(this, "Age", kCurrentAge.x(), kCurrentAge.y(), kTextPoints, true);
-    lblSelf = MakeLabel(this, "Self", kSelf.x(), kSelf.y(), kTextPoints, true);
-    lblSpouse = MakeLabel(this, "Spouse", kSpouse.x(), kSpouse.y(), kTextPoints, true);
-    StringGridAge = MakeCellGrid(this, kGridAge, kAgeCols, kAgeColWidth);
-    StringGridAge->OnGetEditMask = [](int, int) { return kAgeMask; };
-    StringGridAge->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridAgeSetEditText(c, r, v);
-    };
+    lblCurrentAge = makeLabel(this, QStringLiteral("Age"), layout::lblCurrentAge);
+    lblSelf = makeLabel(this, QStringLiteral("Self"), layout::lblSelf);
+    lblSpouse = makeLabel(this, QStringLiteral("Spouse"), layout::lblSpouse);
+    StringGridAge =
+        makeCellGrid(this, layout::StringGridAge, layout::kAgeCols, layout::kAgeColWidth);
+    bindGrid(*StringGridAge, *this,
+             {&TfrmDataInput::StringGridAgeGetEditMask, &TfrmDataInput::StringGridAgeSetEditText});
+}
 
-    lblFinancialAssumptions = MakeLabel(this, "Financial Assumptions", kFinancialAssumptions.x(),
-                                        kFinancialAssumptions.y(), kHeadingPoints, true);
-    lblBudget = MakeLabel(this, "Annual Budget, $/Yr", kBudget.x(), kBudget.y(), kTextPoints, true);
-    lblLessTaxes =
-        MakeLabel(this, "(Less Federal Taxes)", kLessTaxes.x(), kLessTaxes.y(), kTextPoints, false);
-    StringGridBudget = MakeOneCellGrid(this, kGridBudget);
-    StringGridBudget->setToolTip("Federal income taxes will be calculated separately.");
-    StringGridBudget->OnGetEditMask = [](int col, int) {
-        return col == 0 ? kBudgetMask : QString();
-    };
-    StringGridBudget->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridBudgetSetEditText(c, r, v);
-    };
-    lblAnnual =
-        MakeLabel(this, "Annual Inflation, %/Yr", kAnnual.x(), kAnnual.y(), kTextPoints, true);
-    StringGridInflation = MakeOneCellGrid(this, kGridInflation);
-    StringGridInflation->setToolTip(
-        "Subtracts from interest/growth rates to give inflation free rate.");
-    StringGridInflation->OnGetEditMask = [](int col, int) {
-        return col == 0 ? kPercentMask : QString();
-    };
-    StringGridInflation->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridInflationSetEditText(c, r, v);
-    };
-    lblStateTaxRate = MakeLabel(this, "State and Local Incremental Tax Rate, %/Yr",
-                                kStateTaxRate.x(), kStateTaxRate.y(), kTextPoints, true);
-    StringGridStateTaxRate = MakeOneCellGrid(this, kGridStateTaxRate);
-    StringGridStateTaxRate->OnGetEditMask = [](int col, int) {
-        return col == 0 ? kPercentMask : QString();
-    };
-    StringGridStateTaxRate->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridStateTaxRateSetEditText(c, r, v);
-    };
+void TfrmDataInput::makeFinancialAssumptions() {
+    using namespace platform;
+    lblFinancialAssumptions =
+        makeLabel(this, QStringLiteral("Financial Assumptions"), layout::lblFinancialAssumptions);
+    lblBudget = makeLabel(this, QStringLiteral("Annual Budget, $/Yr"), layout::lblBudget);
+    lblLessTaxes = makeLabel(this, QStringLiteral("(Less Federal Taxes)"), layout::lblLessTaxes);
+    StringGridBudget = makeOneCellGrid(this, layout::StringGridBudget);
+    StringGridBudget->SetHint(
+        QStringLiteral("Federal income taxes will be calculated separately."));
+    bindGrid(
+        *StringGridBudget, *this,
+        {&TfrmDataInput::StringGridBudgetGetEditMask, &TfrmDataInput::StringGridBudgetSetEditText});
+    lblAnnual = makeLabel(this, QStringLiteral("Annual Inflation, %/Yr"), layout::lblAnnual);
+    StringGridInflation = makeOneCellGrid(this, layout::StringGridInflation);
+    StringGridInflation->SetHint(
+        QStringLiteral("Subtracts from interest/growth rates to give inflation free rate."));
+    bindGrid(*StringGridInflation, *this,
+             {&TfrmDataInput::StringGridInflationGetEditMask,
+              &TfrmDataInput::StringGridInflationSetEditText});
+    lblStateTaxRate = makeLabel(this, QStringLiteral("State and Local Incremental Tax Rate, %/Yr"),
+                                layout::lblStateTaxRate);
+    StringGridStateTaxRate = makeOneCellGrid(this, layout::StringGridStateTaxRate);
+    bindGrid(*StringGridStateTaxRate, *this,
+             {&TfrmDataInput::StringGridStateTaxRateGetEditMask,
+              &TfrmDataInput::StringGridStateTaxRateSetEditText});
+}
 
-    lblEnterDataFor = MakeLabel(this, "Resources Data", kEnterDataFor.x(), kEnterDataFor.y(),
-                                kHeadingPoints, true);
-    btnEarn = MakeButton(this, "Continued Earnings", kEarn.left(), kEarn.top(), kEarn.width(),
-                         kEarn.height());
-    btnEarn->SetHint("Annual post-retirement earned income.");
-    btnEntitlements = MakeButton(this, "Entitlements", kResourceLeft, kEntitlementsTop,
-                                 kResourceWidth, kResourceHeight);
-    btnEntitlements->SetHint("Social Security, Pensions, Tax Free");
-    btnIRAs = MakeButton(this, "IRA's", kResourceLeft, kIRAsTop, kResourceWidth, kResourceHeight);
-    btnIRAs->SetHint("Normal IRA and Roth IRA");
-    btnDebt = MakeButton(this, "Bonds, CDs, etc.", kResourceLeft, kDebtTop, kResourceWidth,
-                         kResourceHeight);
-    btnDebt->SetHint("Interest only items.");
-    btnStocks = MakeButton(this, "Stocks, Equities", kResourceLeft, kStocksTop, kResourceWidth,
-                           kResourceHeight);
-    btnStocks->SetHint("Stocks and other growth items.");
+void TfrmDataInput::makeResourcesData() {
+    using namespace platform;
+    lblEnterDataFor = makeLabel(this, QStringLiteral("Resources Data"), layout::lblEnterDataFor);
+    btnEarn = makeButton(this, QStringLiteral("Continued Earnings"), layout::btnEarn);
+    btnEarn->SetHint(QStringLiteral("Annual post-retirement earned income."));
+    bindClick(*btnEarn, *this, &TfrmDataInput::btnEarnClick);
+    btnEntitlements = makeButton(this, QStringLiteral("Entitlements"), layout::btnEntitlements);
+    btnEntitlements->SetHint(QStringLiteral("Social Security, Pensions, Tax Free"));
+    bindClick(*btnEntitlements, *this, &TfrmDataInput::btnEntitlementsClick);
+    btnIRAs = makeButton(this, QStringLiteral("IRA's"), layout::btnIRAs);
+    btnIRAs->SetHint(QStringLiteral("Normal IRA and Roth IRA"));
+    bindClick(*btnIRAs, *this, &TfrmDataInput::btnIRAsClick);
+    btnDebt = makeButton(this, QStringLiteral("Bonds, CDs, etc."), layout::btnDebt);
+    btnDebt->SetHint(QStringLiteral("Interest only items."));
+    bindClick(*btnDebt, *this, &TfrmDataInput::btnDebtClick);
+    btnStocks = makeButton(this, QStringLiteral("Stocks, Equities"), layout::btnStocks);
+    btnStocks->SetHint(QStringLiteral("Stocks and other growth items."));
+    bindClick(*btnStocks, *this, &TfrmDataInput::btnStocksClick);
+}
 
-    lblNote = MakeLabel(
-        this, "(NOTE:  This program only provides data on the equivalent rates of return.",
-        kNote.x(), kNote.y(), kTextPoints, true);
-    lblNote2 = MakeLabel(
-        this, "It does not help evaluate the stability or future value of any investment.)",
-        kNote2.x(), kNote2.y(), kTextPoints, true);
+void TfrmDataInput::makeNotesAndBottomRow() {
+    using namespace platform;
+    lblNote =
+        makeLabel(this,
+                  QStringLiteral(
+                      "(NOTE:  This program only provides data on the equivalent rates of return."),
+                  layout::lblNote);
+    lblNote2 = makeLabel(
+        this,
+        QStringLiteral(
+            "It does not help evaluate the stability or future value of any investment.)"),
+        layout::lblNote2);
     btnReturnToTiltleScreen =
-        MakeButton(this, "Return To Title Screen", kReturnToTitle.left(), kReturnToTitle.top(),
-                   kReturnToTitle.width(), kReturnToTitle.height());
-    btnResults = MakeButton(this, "Show Results", kResults.left(), kResults.top(), kResults.width(),
-                            kResults.height(), kResultsPoints);
-    btnResults->SetHint("Enter Resources Data first, then Show Results");
-    btnExit =
-        MakeButton(this, "Exit Program", kExit.left(), kExit.top(), kExit.width(), kExit.height());
+        makeButton(this, QStringLiteral("Return To Title Screen"), layout::btnReturnToTiltleScreen);
+    bindClick(*btnReturnToTiltleScreen, *this, &TfrmDataInput::btnReturnToTiltleScreenClick);
+    btnResults = makeButton(this, QStringLiteral("Show Results"), layout::btnResults);
+    btnResults->SetHint(QStringLiteral("Enter Resources Data first, then Show Results"));
+    bindClick(*btnResults, *this, &TfrmDataInput::btnResultsClick);
+    btnExit = makeButton(this, QStringLiteral("Exit Program"), layout::btnExit);
+    bindClick(*btnExit, *this, &TfrmDataInput::btnExitClick);
+}
 
-    btnEarn->OnClick = [this] { GoTo(m_shell.frmEarnings()); };
-    btnEntitlements->OnClick = [this] { GoTo(m_shell.frmEntitlements()); };
-    btnIRAs->OnClick = [this] { GoTo(m_shell.frmIRAs()); };
-    btnDebt->OnClick = [this] { GoTo(m_shell.frmDebt()); };
-    btnStocks->OnClick = [this] { GoTo(m_shell.frmEquity()); };
-    btnResults->OnClick = [this] { GoTo(m_shell.frmCalc()); };
-    btnReturnToTiltleScreen->OnClick = [this] { GoTo(m_shell.frmTitlepage()); };
-    btnExit->OnClick = [this] { m_shell.ExitProgram(); };
+void TfrmDataInput::makeMenu() {
+    using namespace platform;
+    QMenu* hlpFile = addMenu(MainMenu(), "hlpFile", QStringLiteral("&File"));
+    hlpSave =
+        addMenuItem(hlpFile, "hlpSave", QStringLiteral("&Save"), this, [this] { hlpSaveClick(); });
+    hlpPrint = addMenuItem(hlpFile, "hlpPrint", QStringLiteral("&Print..."), this,
+                           [this] { hlpPrintClick(); });
+    hlpExit =
+        addMenuItem(hlpFile, "hlpExit", QStringLiteral("E&xit"), this, [this] { hlpExitClick(); });
+    hlpHelp = addMenuItem(MainMenu(), "hlpHelp", QStringLiteral("&Help"), this,
+                          [this] { hlpHelpClick(); });
+}
 
-    QMenu* hlpFile = MainMenu()->addMenu("&File");
-    hlpSave = hlpFile->addAction("&Save", this, [this] { m_shell.SaveUserData(); });
-    hlpPrint = hlpFile->addAction("&Print...", this, [this] { m_shell.ShowPrintHint(*this); });
-    hlpExit = hlpFile->addAction("E&xit", this, [this] { m_shell.ExitProgram(); });
-    hlpHelp = MainMenu()->addAction("&Help", this, [this] { m_shell.OpenHelp(HelpContents); });
-
+// "Show Results" first, so that it has the focus when the screen opens; the state tax rate
+// last.
+void TfrmDataInput::orderTabs() {
     QWidget* const order[] = {btnResults,
                               btnEarn,
                               btnEntitlements,
@@ -223,61 +257,82 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
                               RadioButtonMarried,
                               StringGridStateTaxRate};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    btnResults->setFocus();
 }
 
 void TfrmDataInput::FormActivate() {
     Plan& plan = m_shell.plan();
-    if (plan.Married == "No") SetChecked(RadioButtonS, true);
-    if (plan.Married == "Yes") SetChecked(RadioButtonMarried, true);
-    StringGridAge->SetCell(0, 0, Decimal(plan.AgeSelf));
-    StringGridAge->SetCell(1, 0, Decimal(plan.AgeSpouse));
-    if (plan.Married == "No") StringGridAge->SetCell(1, 0, QStringLiteral("NA"));
-    StringGridBudget->SetCell(0, 0, Decimal(plan.Budget));
-    StringGridInflation->SetCell(0, 0, Decimal(plan.Inflation));
-    StringGridStateTaxRate->SetCell(0, 0, Decimal(plan.StateTaxRate));
+    if (plan.isSingle()) setChecked(RadioButtonS, true);
+    if (plan.isMarried()) setChecked(RadioButtonMarried, true);
+    StringGridAge->SetCell(kSelfCol, 0, decimal(plan.AgeSelf));
+    StringGridAge->SetCell(kSpouseCol, 0, decimal(plan.AgeSpouse));
+    if (plan.isSingle()) StringGridAge->SetCell(kSpouseCol, 0, kNoSpouseAge);
+    StringGridBudget->SetCell(0, 0, decimal(plan.Budget));
+    StringGridInflation->SetCell(0, 0, decimal(plan.Inflation));
+    StringGridStateTaxRate->SetCell(0, 0, decimal(plan.StateTaxRate));
 }
 
 void TfrmDataInput::RadioButtonSClick() {
     Plan& plan = m_shell.plan();
-    if (RadioButtonS->isChecked()) plan.Married = "No";
-    if (plan.Married == "Yes") SetChecked(RadioButtonS, false);
-    if (plan.Married == "No") {
-        SetChecked(RadioButtonS, true);
-        StringGridAge->SetCell(1, 0, QStringLiteral("NA"));
+    if (RadioButtonS->isChecked()) plan.setMarried(false);
+    if (plan.isMarried()) setChecked(RadioButtonS, false);
+    if (plan.isSingle()) {
+        setChecked(RadioButtonS, true);
+        StringGridAge->SetCell(kSpouseCol, 0, kNoSpouseAge);
     }
 }
 
 void TfrmDataInput::RadioButtonMarriedClick() {
     Plan& plan = m_shell.plan();
-    if (RadioButtonMarried->isChecked()) plan.Married = "Yes";
-    if (plan.Married == "No") SetChecked(RadioButtonMarried, false);
-    if (plan.Married == "Yes") {
-        SetChecked(RadioButtonMarried, true);
-        StringGridAge->SetCell(1, 0, Decimal(plan.AgeSpouse));
+    if (RadioButtonMarried->isChecked()) plan.setMarried(true);
+    if (plan.isSingle()) setChecked(RadioButtonMarried, false);
+    if (plan.isMarried()) {
+        setChecked(RadioButtonMarried, true);
+        StringGridAge->SetCell(kSpouseCol, 0, decimal(plan.AgeSpouse));
     }
 }
 
-void TfrmDataInput::StringGridAgeSetEditText(int col, int, const QString& value) {
-    if (col == 0) m_shell.plan().AgeSelf = Typed(value);
-    if (col == 1) m_shell.plan().AgeSpouse = Typed(value);
+QString TfrmDataInput::StringGridAgeGetEditMask(int /*ACol*/, int /*ARow*/) { return kAgeMask; }
+
+void TfrmDataInput::StringGridAgeSetEditText(int ACol, int /*ARow*/, const QString& Value) {
+    if (ACol == kSelfCol) m_shell.plan().AgeSelf = typed(Value);
+    if (ACol == kSpouseCol) m_shell.plan().AgeSpouse = typed(Value);
 }
 
-void TfrmDataInput::StringGridBudgetSetEditText(int col, int row, const QString& value) {
-    if (col == 0 && row == 0) m_shell.plan().Budget = Typed(value);
+QString TfrmDataInput::StringGridBudgetGetEditMask(int ACol, int /*ARow*/) {
+    return ACol == 0 ? kBudgetMask : QString();
 }
 
-void TfrmDataInput::StringGridInflationSetEditText(int col, int row, const QString& value) {
-    if (col == 0 && row == 0) m_shell.plan().Inflation = Typed(value);
+void TfrmDataInput::StringGridBudgetSetEditText(int ACol, int ARow, const QString& Value) {
+    if (isTheCell(ACol, ARow)) m_shell.plan().Budget = typed(Value);
 }
 
-void TfrmDataInput::StringGridStateTaxRateSetEditText(int col, int row, const QString& value) {
-    if (col == 0 && row == 0) m_shell.plan().StateTaxRate = Typed(value);
+QString TfrmDataInput::StringGridInflationGetEditMask(int ACol, int /*ARow*/) {
+    return ACol == 0 ? kPercentMask : QString();
 }
 
-void TfrmDataInput::GoTo(platform::Form& target) {
-    Hide();
-    target.Show();
+void TfrmDataInput::StringGridInflationSetEditText(int ACol, int ARow, const QString& Value) {
+    if (isTheCell(ACol, ARow)) m_shell.plan().Inflation = typed(Value);
 }
+
+QString TfrmDataInput::StringGridStateTaxRateGetEditMask(int ACol, int /*ARow*/) {
+    return ACol == 0 ? kPercentMask : QString();
+}
+
+void TfrmDataInput::StringGridStateTaxRateSetEditText(int ACol, int ARow, const QString& Value) {
+    if (isTheCell(ACol, ARow)) m_shell.plan().StateTaxRate = typed(Value);
+}
+
+void TfrmDataInput::btnEarnClick() { GoTo(m_shell.frmEarnings()); }
+void TfrmDataInput::btnEntitlementsClick() { GoTo(m_shell.frmEntitlements()); }
+void TfrmDataInput::btnIRAsClick() { GoTo(m_shell.frmIRAs()); }
+void TfrmDataInput::btnDebtClick() { GoTo(m_shell.frmDebt()); }
+void TfrmDataInput::btnStocksClick() { GoTo(m_shell.frmEquity()); }
+void TfrmDataInput::btnResultsClick() { GoTo(m_shell.frmCalc()); }
+void TfrmDataInput::btnReturnToTiltleScreenClick() { GoTo(m_shell.frmTitlepage()); }
+void TfrmDataInput::btnExitClick() { m_shell.ExitProgram(); }
+void TfrmDataInput::hlpExitClick() { m_shell.ExitProgram(); }
+void TfrmDataInput::hlpSaveClick() { m_shell.SaveUserData(); }
+void TfrmDataInput::hlpPrintClick() { m_shell.ShowPrintHint(*this); }
+void TfrmDataInput::hlpHelpClick() { m_shell.OpenHelp(kHelpContents); }
 
 }  // namespace korvela

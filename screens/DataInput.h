@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "platform/Controls.h"
+#include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/Shell.h"
 #include "platform/StringGrid.h"
-#include "screens/Shell.h"
 
 namespace korvela {
 
@@ -59,14 +59,36 @@ class TfrmDataInput : public platform::Form {
     void FormActivate() override;
 
   private:
+    // The constructor's parts, one area of the screen each.
+    void makePersonalData();
+    void makeFinancialAssumptions();
+    void makeResourcesData();
+    void makeNotesAndBottomRow();
+    void makeMenu();
+    void orderTabs();
+
     void RadioButtonSClick();
     void RadioButtonMarriedClick();
-    void StringGridAgeSetEditText(int col, int row, const QString& value);
-    void StringGridBudgetSetEditText(int col, int row, const QString& value);
-    void StringGridInflationSetEditText(int col, int row, const QString& value);
-    void StringGridStateTaxRateSetEditText(int col, int row, const QString& value);
-    // Hides this screen, then shows the target and brings it to the front.
-    void GoTo(platform::Form& target);
+    QString StringGridAgeGetEditMask(int ACol, int ARow);
+    void StringGridAgeSetEditText(int ACol, int ARow, const QString& Value);
+    QString StringGridBudgetGetEditMask(int ACol, int ARow);
+    void StringGridBudgetSetEditText(int ACol, int ARow, const QString& Value);
+    QString StringGridInflationGetEditMask(int ACol, int ARow);
+    void StringGridInflationSetEditText(int ACol, int ARow, const QString& Value);
+    QString StringGridStateTaxRateGetEditMask(int ACol, int ARow);
+    void StringGridStateTaxRateSetEditText(int ACol, int ARow, const QString& Value);
+    void btnEarnClick();
+    void btnEntitlementsClick();
+    void btnIRAsClick();
+    void btnDebtClick();
+    void btnStocksClick();
+    void btnResultsClick();
+    void btnReturnToTiltleScreenClick();
+    void btnExitClick();
+    void hlpExitClick();
+    void hlpSaveClick();
+    void hlpPrintClick();
+    void hlpHelpClick();
 
     Shell& m_shell;
 };

@@ -3,12 +3,7 @@
 #include <QLabel>
 
 #include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/StringGrid.h"
-#include "screens/GridConventions.h"
-#include "screens/HoldingsGrid.h"
-#include "screens/Place.h"
-#include "screens/Shell.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 
@@ -16,106 +11,75 @@ namespace {
 
 // Layout of the screen, in design pixels; the whole screen is bold 8 point.
 namespace layout {
-// The whole window; the controls sit in its client area.
-constexpr int Width = 492;
-constexpr int Height = 300;
-constexpr int FontSize = 8;
-constexpr Place StringGridTitles{24, 16, 390, 63};
-constexpr int TitleRowHeight = 20;
-constexpr Place StringGridTable{24, 76, 420, 137};
-constexpr int TableRowHeight = 20;
-constexpr Place btnDeleteLine{320, 216, 97, 17};
-constexpr int btnDeleteLineFontSize = 8;
-constexpr Place lblRiskCatValues{8, 248, 389, 13};
-constexpr Place btnReturnToMiscInput{408, 240, 57, 25};
-constexpr int btnReturnToMiscInputFontSize = 10;
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmDebt{"frmDebt", 0, 0, 492, 300, {8, Bold}};
+constexpr Place StringGridTitles{"StringGridTitles", 24, 16, 390, 63};
+constexpr int kTitleRowHeight = 20;
+constexpr Place StringGridTable{"StringGridTable", 24, 76, 420, 137};
+constexpr int kTableRowHeight = 20;
+constexpr Place btnDeleteLine{"btnDeleteLine", 320, 216, 97, 17, {8, Bold}};
+constexpr Place lblRiskCatValues{"lblRiskCatValues", 8, 248, 0, 0, {8, Bold}};
+constexpr Place btnReturnToMiscInput{"btnReturnToMiscInput", 408, 240, 57, 25, {10, Bold}};
 }  // namespace layout
 
-constexpr int ColCount = static_cast<int>(BondColumns.size());
+constexpr int kColCount = static_cast<int>(kBondColumns.size());
 
 }  // namespace
 
 TfrmDebt::TfrmDebt(Shell& shell)
-    : platform::Form(QStringLiteral("Debt Investments"),
-                     platform::DesignClientSize(layout::Width, layout::Height, false),
-                     layout::FontSize, true),
-      m_shell(shell) {
-    QWidget* client = Client();
+    : platform::Form(QStringLiteral("Debt Investments"), layout::frmDebt, false),
+      m_shell(shell),
+      m_bonds(shell, &Plan::Bonds, kBondColumns, SelectedBondRow) {
+    using namespace platform;
     StringGridTitles =
-        MakeTitleGrid(client, layout::StringGridTitles, ColCount, layout::TitleRowHeight);
+        makeTitleGrid(this, layout::StringGridTitles, kColCount, layout::kTitleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
-    StringGridTable = MakeDataGrid(client, layout::StringGridTable, ColCount, MaxHoldings,
-                                   layout::TableRowHeight);
-    btnDeleteLine = MakeButton(client, QStringLiteral("Delete Line"), layout::btnDeleteLine,
-                               layout::btnDeleteLineFontSize);
-    lblRiskCatValues = platform::MakeLabel(
-        client,
+    StringGridTable = makeDataGrid(this, layout::StringGridTable, kColCount, MaxHoldings,
+                                   layout::kTableRowHeight);
+    btnDeleteLine = makeButton(this, QStringLiteral("Delete Line"), layout::btnDeleteLine);
+    lblRiskCatValues = makeLabel(
+        this,
         QStringLiteral("Portfolio Risk Categories are: Zero (0), Low (1), Medium (2), High (3)"),
-        layout::lblRiskCatValues.left, layout::lblRiskCatValues.top, layout::FontSize, true);
-    btnReturnToMiscInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToMiscInput,
-                                      layout::btnReturnToMiscInputFontSize);
+        layout::lblRiskCatValues);
+    btnReturnToMiscInput = makeButton(this, QStringLiteral("Done"), layout::btnReturnToMiscInput);
 
     // Tab order: the grid, "Done", then "Delete Line".
     setTabOrder(StringGridTable, btnReturnToMiscInput);
     setTabOrder(btnReturnToMiscInput, btnDeleteLine);
 
-    StringGridTable->OnGetEditMask = [this](int c, int r) {
-        return StringGridTableGetEditMask(c, r);
-    };
-    StringGridTable->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridTableSetEditText(c, r, v);
-    };
-    StringGridTable->OnSelectCell = [this](int c, int r, bool& can) {
-        StringGridTableSelectCell(c, r, can);
-    };
-    StringGridTable->OnExit = [this] { StringGridTableExit(); };
-    btnDeleteLine->OnClick = [this] { btnDeleteLineClick(); };
-    btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
-    SetCloseButton(btnReturnToMiscInput);
+    m_bonds.bind(*StringGridTable, *this,
+                 {&TfrmDebt::StringGridTableGetEditMask, &TfrmDebt::StringGridTableSetEditText,
+                  &TfrmDebt::StringGridTableSelectCell, &TfrmDebt::StringGridTableExit});
+    bindClick(*btnDeleteLine, *this, &TfrmDebt::btnDeleteLineClick);
+    bindDone(*btnReturnToMiscInput, *this, &TfrmDebt::btnReturnToMiscInputClick);
 
     FormCreate();
 }
 
-void TfrmDebt::FormCreate() {
-    WriteTitles(*StringGridTitles, BondColumns);
-    SetColumnWidths(*StringGridTable, BondColumns);
-}
+void TfrmDebt::FormCreate() { m_bonds.writeTitles(*StringGridTitles); }
 
-void TfrmDebt::FormActivate() {
-    FillGrid(m_shell.plan().Bonds, BondColumns, CellsOf(*StringGridTable));
-}
+void TfrmDebt::FormActivate() { m_bonds.fill(); }
 
-QString TfrmDebt::StringGridTableGetEditMask(int ACol, int /*ARow*/) {
-    return EditMaskOf(BondColumns, ACol);
+QString TfrmDebt::StringGridTableGetEditMask(int ACol, int ARow) {
+    return m_bonds.getEditMask(ACol, ARow);
 }
 
 void TfrmDebt::StringGridTableSetEditText(int ACol, int ARow, const QString& Value) {
-    StoreTypedCell(m_shell.plan().Bonds, BondColumns, ACol, ARow, FromCellText(Value));
+    m_bonds.setEditText(ACol, ARow, Value);
 }
 
-void TfrmDebt::StringGridTableSelectCell(int /*ACol*/, int ARow, bool& /*CanSelect*/) {
-    SelectedBondRow = ARow;
+void TfrmDebt::StringGridTableSelectCell(int ACol, int ARow, bool& CanSelect) {
+    m_bonds.selectCell(ACol, ARow, CanSelect);
 }
 
-void TfrmDebt::StringGridTableExit() {
-    const Warn warn = [this](std::string_view text) { ShowWarning(text); };
-    const CellWriter cells = CellsOf(*StringGridTable);
-    RiskCategoryPass(m_shell.plan().Bonds, BondColumns, BondRiskCategoryCol, warn, cells);
-    FlagPass(m_shell.plan().Bonds, BondColumns, BondTaxFreeCol, warn, cells);
-}
+void TfrmDebt::StringGridTableExit() { m_bonds.leaveGrid(); }
 
 void TfrmDebt::btnDeleteLineClick() {
-    DeleteTableRow(m_shell.plan().Bonds, BondColumns, SelectedBondRow);
+    m_bonds.deleteSelectedRow();
     FormActivate();
 }
 
-void TfrmDebt::btnReturnToMiscInputClick() {
-    Hide();
-    m_shell.frmDataInput().Show();
-}
-
-void TfrmDebt::ShowWarning(std::string_view text) {
-    m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
-}
+void TfrmDebt::btnReturnToMiscInputClick() { GoTo(m_shell.frmDataInput()); }
 
 }  // namespace korvela

@@ -3,19 +3,15 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "platform/Form.h"
+#include "screens/HoldingsGridBinding.h"
 
 class QLabel;
 
 namespace korvela {
 
 class Shell;
-namespace platform {
-class Button;
-class StringGrid;
-}  // namespace platform
 
 class TfrmDebt : public platform::Form {
     Q_OBJECT
@@ -42,9 +38,9 @@ class TfrmDebt : public platform::Form {
     void StringGridTableExit();
     void btnDeleteLineClick();
     void btnReturnToMiscInputClick();
-    void ShowWarning(std::string_view text);
 
     Shell& m_shell;
+    HoldingsGridBinding<TBondHolding, kBondColumns.size()> m_bonds;
 };
 
 }  // namespace korvela

@@ -5,10 +5,10 @@
 #include "plan/NumberText.h"
 #include "plan/Plan.h"
 #include "platform/Controls.h"
+#include "platform/Handlers.h"
+#include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "screens/HoldingsGrid.h"
-#include "screens/Place.h"
-#include "screens/Shell.h"
 
 namespace korvela {
 
@@ -16,115 +16,100 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
-// The whole window; the controls sit in its client area.
-constexpr int Width = 435;
-constexpr int Height = 300;
-constexpr int FontSize = 8;
-constexpr Place lblContinuedEarnings{128, 32, 0, 0};
-constexpr int lblContinuedEarningsFontSize = 10;
-constexpr Place lbldollarspermonth{168, 48, 0, 0};
-constexpr Place lblSelf{152, 80, 0, 0};
-constexpr Place lblSpouse{200, 80, 0, 0};
-constexpr Place StringGridEarnings{128, 96, 133, 45};
-constexpr int GridCols = 2;
-constexpr int GridRows = 2;
-constexpr int ColWidth = 64;
-constexpr int RowHeight = 20;
-constexpr int SingleWidth = 65;    // one column
-constexpr int MarriedWidth = 134;  // both columns
-constexpr Place btnReturnToDataInput{320, 240, 81, 25};
-constexpr int btnReturnToDataInputFontSize = 10;
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmEarnings{"frmEarnings", 0, 0, 435, 300, {8, Plain}};
+constexpr Place lblContinuedEarnings{"lblContinuedEarnings", 128, 32, 0, 0, {10, Bold}};
+constexpr Place lbldollarspermonth{"lbldollarspermonth", 168, 48, 0, 0, {8, Bold}};
+constexpr Place lblSelf{"lblSelf", 152, 80, 0, 0, {8, Bold}};
+constexpr Place lblSpouse{"lblSpouse", 200, 80, 0, 0, {8, Bold}};
+constexpr Place StringGridEarnings{"StringGridEarnings", 128, 96, 133, 45};
+constexpr int kGridCols = 2;
+constexpr int kGridRows = 2;
+constexpr int kColWidth = 64;
+constexpr int kRowHeight = 20;
+constexpr int kSingleWidth = 65;    // one column
+constexpr int kMarriedWidth = 134;  // both columns
+constexpr Place btnReturnToDataInput{"btnReturnToDataInput", 320, 240, 81, 25, {10, Bold}};
 }  // namespace layout
 
-constexpr int TitleRow = 0;
-constexpr int ValueRow = 1;
-constexpr int SelfCol = 0;
-constexpr int SpouseCol = 1;
+constexpr int kTitleRow = 0;
+constexpr int kValueRow = 1;
+constexpr int kSelfCol = 0;
+constexpr int kSpouseCol = 1;
+// Columns 0 to 3 of any row take up to four digits, as the screen always had it.
+constexpr int kLastMaskedCol = 3;
 
 const QString kTitle = QStringLiteral("$/month");
+const QString kMask = QStringLiteral("0000");
 
 }  // namespace
 
 TfrmEarnings::TfrmEarnings(Shell& shell)
-    : platform::Form(QStringLiteral("Continued Earnings"),
-                     platform::DesignClientSize(layout::Width, layout::Height, false),
-                     layout::FontSize, false),
+    : platform::Form(QStringLiteral("Continued Earnings"), layout::frmEarnings, false),
       m_shell(shell) {
-    QWidget* client = Client();
-    lblContinuedEarnings = platform::MakeLabel(
-        client, QStringLiteral("Continued Earnings"), layout::lblContinuedEarnings.left,
-        layout::lblContinuedEarnings.top, layout::lblContinuedEarningsFontSize, true);
-    lbldollarspermonth =
-        platform::MakeLabel(client, QStringLiteral("$/Month"), layout::lbldollarspermonth.left,
-                            layout::lbldollarspermonth.top, layout::FontSize, true);
-    lblSelf = platform::MakeLabel(client, QStringLiteral("Self"), layout::lblSelf.left,
-                                  layout::lblSelf.top, layout::FontSize, true);
-    lblSpouse = platform::MakeLabel(client, QStringLiteral("Spouse"), layout::lblSpouse.left,
-                                    layout::lblSpouse.top, layout::FontSize, true);
-    StringGridEarnings = MakeGrid(client, layout::StringGridEarnings,
-                                  {.colCount = layout::GridCols,
-                                   .rowCount = layout::GridRows,
+    using namespace platform;
+    lblContinuedEarnings =
+        makeLabel(this, QStringLiteral("Continued Earnings"), layout::lblContinuedEarnings);
+    lbldollarspermonth = makeLabel(this, QStringLiteral("$/Month"), layout::lbldollarspermonth);
+    lblSelf = makeLabel(this, QStringLiteral("Self"), layout::lblSelf);
+    lblSpouse = makeLabel(this, QStringLiteral("Spouse"), layout::lblSpouse);
+    StringGridEarnings = makeGrid(this, layout::StringGridEarnings,
+                                  {.colCount = layout::kGridCols,
+                                   .rowCount = layout::kGridRows,
                                    .fixedRows = 1,
-                                   .colWidth = layout::ColWidth,
-                                   .defaultRowHeight = layout::RowHeight});
+                                   .colWidth = layout::kColWidth,
+                                   .defaultRowHeight = layout::kRowHeight});
     StringGridEarnings->SetEditing(true);
     StringGridEarnings->SetVerticalScrollBar(false);
-    btnReturnToDataInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToDataInput,
-                                      layout::btnReturnToDataInputFontSize);
+    btnReturnToDataInput = makeButton(this, QStringLiteral("Done"), layout::btnReturnToDataInput);
 
-    StringGridEarnings->OnGetEditMask = [this](int c, int r) {
-        return StringGridEarningsGetEditMask(c, r);
-    };
-    StringGridEarnings->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridEarningsSetEditText(c, r, v);
-    };
-    btnReturnToDataInput->OnClick = [this] { btnReturnToDataInputClick(); };
-    SetCloseButton(btnReturnToDataInput);
+    bindGrid(*StringGridEarnings, *this,
+             {&TfrmEarnings::StringGridEarningsGetEditMask,
+              &TfrmEarnings::StringGridEarningsSetEditText});
+    bindDone(*btnReturnToDataInput, *this, &TfrmEarnings::btnReturnToDataInputClick);
 
     FormCreate();
 }
 
 void TfrmEarnings::FormCreate() {
-    StringGridEarnings->SetCell(SelfCol, TitleRow, kTitle);
-    StringGridEarnings->SetCell(SpouseCol, TitleRow, kTitle);
+    StringGridEarnings->SetCell(kSelfCol, kTitleRow, kTitle);
+    StringGridEarnings->SetCell(kSpouseCol, kTitleRow, kTitle);
 }
 
 // The spouse column shows only while the status is married; any other status leaves the
 // layout as it was last set.
 void TfrmEarnings::FormActivate() {
     const Plan& plan = m_shell.plan();
-    if (plan.Married == "No") {
-        StringGridEarnings->SetColCount(SpouseCol);  // the columns before the spouse's
-        StringGridEarnings->setFixedWidth(layout::SingleWidth);
+    if (plan.isSingle()) {
+        StringGridEarnings->SetColCount(kSpouseCol);  // the columns before the spouse's
+        StringGridEarnings->setFixedWidth(layout::kSingleWidth);
         lblSpouse->hide();
     }
-    if (plan.Married == "Yes") {
-        StringGridEarnings->SetColCount(layout::GridCols);
-        StringGridEarnings->SetColWidth(SpouseCol, layout::ColWidth);
-        StringGridEarnings->SetCell(SpouseCol, TitleRow, kTitle);
-        StringGridEarnings->setFixedWidth(layout::MarriedWidth);
+    if (plan.isMarried()) {
+        StringGridEarnings->SetColCount(layout::kGridCols);
+        StringGridEarnings->SetColWidth(kSpouseCol, layout::kColWidth);
+        StringGridEarnings->SetCell(kSpouseCol, kTitleRow, kTitle);
+        StringGridEarnings->setFixedWidth(layout::kMarriedWidth);
         lblSpouse->show();
     }
-    StringGridEarnings->SetCell(SelfCol, ValueRow, ToCellText(IntToStr(plan.EarningsSelf)));
+    StringGridEarnings->SetCell(kSelfCol, kValueRow, toCellText(IntToStr(plan.EarningsSelf)));
     // A cell of a column that is not shown takes no text.
-    StringGridEarnings->SetCell(SpouseCol, ValueRow, ToCellText(IntToStr(plan.EarningsSpouse)));
+    StringGridEarnings->SetCell(kSpouseCol, kValueRow, toCellText(IntToStr(plan.EarningsSpouse)));
 }
 
 QString TfrmEarnings::StringGridEarningsGetEditMask(int ACol, int /*ARow*/) {
-    if (ACol >= 0 && ACol <= 3) return QStringLiteral("0000");
+    if (ACol >= 0 && ACol <= kLastMaskedCol) return kMask;
     return QString();
 }
 
 void TfrmEarnings::StringGridEarningsSetEditText(int ACol, int ARow, const QString& Value) {
-    if (ARow != ValueRow) return;
+    if (ARow != kValueRow) return;
     Plan& plan = m_shell.plan();
-    if (ACol == SelfCol) plan.EarningsSelf = CellToInteger(FromCellText(Value));
-    if (ACol == SpouseCol) plan.EarningsSpouse = CellToInteger(FromCellText(Value));
+    if (ACol == kSelfCol) plan.EarningsSelf = CellToInteger(fromCellText(Value));
+    if (ACol == kSpouseCol) plan.EarningsSpouse = CellToInteger(fromCellText(Value));
 }
 
-void TfrmEarnings::btnReturnToDataInputClick() {
-    Hide();
-    m_shell.frmDataInput().Show();
-}
+void TfrmEarnings::btnReturnToDataInputClick() { GoTo(m_shell.frmDataInput()); }
 
 }  // namespace korvela

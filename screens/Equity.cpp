@@ -3,12 +3,7 @@
 #include <QLabel>
 
 #include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/StringGrid.h"
-#include "screens/GridConventions.h"
-#include "screens/HoldingsGrid.h"
-#include "screens/Place.h"
-#include "screens/Shell.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 
@@ -16,115 +11,79 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
-// The whole window; the controls sit in its client area.
-constexpr int Width = 615;
-constexpr int Height = 300;
-constexpr int FontSize = 8;
-constexpr Place StringGridTitles{6, 8, 575, 65};
-constexpr int TitleRowHeight = 22;
-constexpr int TitleLastRowHeight = 1;
-constexpr int TitleFontSize = 8;
-constexpr Place StringGridTable{2, 72, 600, 161};
-constexpr int TableRowHeight = 20;
-constexpr Place lblProbabilityInstruction{8, 248, 393, 13};
-constexpr int lblProbabilityInstructionFontSize = 8;
-constexpr Place btnDeleteLine{408, 240, 97, 25};
-constexpr int btnDeleteLineFontSize = 10;
-constexpr Place btnReturnToMiscInput{512, 240, 81, 25};
-constexpr int btnReturnToMiscInputFontSize = 10;
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmEquity{"frmEquity", 0, 0, 615, 300, {8, Plain}};
+constexpr Place StringGridTitles{"StringGridTitles", 6, 8, 575, 65, {8, Bold}};
+constexpr int kTitleRowHeight = 22;
+constexpr int kTitleLastRowHeight = 1;
+constexpr Place StringGridTable{"StringGridTable", 2, 72, 600, 161};
+constexpr int kTableRowHeight = 20;
+constexpr Place lblProbabilityInstruction{"lblProbabilityInstruction", 8, 248, 0, 0, {8, Bold}};
+constexpr Place btnDeleteLine{"btnDeleteLine", 408, 240, 97, 25, {10, Bold}};
+constexpr Place btnReturnToMiscInput{"btnReturnToMiscInput", 512, 240, 81, 25, {10, Bold}};
 }  // namespace layout
 
-constexpr int ColCount = static_cast<int>(StockColumns.size());
+constexpr int kColCount = static_cast<int>(kStockColumns.size());
 
 }  // namespace
 
 TfrmEquity::TfrmEquity(Shell& shell)
-    : platform::Form(QStringLiteral("Equity Investments"),
-                     platform::DesignClientSize(layout::Width, layout::Height, false),
-                     layout::FontSize, false),
-      m_shell(shell) {
-    QWidget* client = Client();
+    : platform::Form(QStringLiteral("Equity Investments"), layout::frmEquity, false),
+      m_shell(shell),
+      m_stocks(shell, &Plan::Stocks, kStockColumns, SelectedStockRow) {
+    using namespace platform;
     StringGridTitles =
-        MakeTitleGrid(client, layout::StringGridTitles, ColCount, layout::TitleRowHeight);
-    StringGridTitles->setFont(platform::ScreenFont(layout::TitleFontSize, true));
+        makeTitleGrid(this, layout::StringGridTitles, kColCount, layout::kTitleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
-    StringGridTable = MakeDataGrid(client, layout::StringGridTable, ColCount, MaxHoldings,
-                                   layout::TableRowHeight);
-
-    lblProbabilityInstruction = platform::MakeLabel(
-        client,
+    StringGridTable = makeDataGrid(this, layout::StringGridTable, kColCount, MaxHoldings,
+                                   layout::kTableRowHeight);
+    lblProbabilityInstruction = makeLabel(
+        this,
         QStringLiteral("Portfolio Risk Categories are:  Zero (0), Low (1), Medium (2), High (3)"),
-        layout::lblProbabilityInstruction.left, layout::lblProbabilityInstruction.top,
-        layout::lblProbabilityInstructionFontSize, true);
-    btnDeleteLine = MakeButton(client, QStringLiteral("Delete Line"), layout::btnDeleteLine,
-                               layout::btnDeleteLineFontSize);
-    btnReturnToMiscInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToMiscInput,
-                                      layout::btnReturnToMiscInputFontSize);
+        layout::lblProbabilityInstruction);
+    btnDeleteLine = makeButton(this, QStringLiteral("Delete Line"), layout::btnDeleteLine);
+    btnReturnToMiscInput = makeButton(this, QStringLiteral("Done"), layout::btnReturnToMiscInput);
 
     // Tab order: the grid, "Done", then "Delete Line".
     setTabOrder(StringGridTable, btnReturnToMiscInput);
     setTabOrder(btnReturnToMiscInput, btnDeleteLine);
 
-    StringGridTable->OnGetEditMask = [this](int c, int r) {
-        return StringGridTableGetEditMask(c, r);
-    };
-    StringGridTable->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridTableSetEditText(c, r, v);
-    };
-    StringGridTable->OnSelectCell = [this](int c, int r, bool& can) {
-        StringGridTableSelectCell(c, r, can);
-    };
-    StringGridTable->OnExit = [this] { StringGridTableExit(); };
-    btnDeleteLine->OnClick = [this] { btnDeleteLineClick(); };
-    btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
-    SetCloseButton(btnReturnToMiscInput);
+    m_stocks.bind(*StringGridTable, *this,
+                  {&TfrmEquity::StringGridTableGetEditMask, &TfrmEquity::StringGridTableSetEditText,
+                   &TfrmEquity::StringGridTableSelectCell, &TfrmEquity::StringGridTableExit});
+    bindClick(*btnDeleteLine, *this, &TfrmEquity::btnDeleteLineClick);
+    bindDone(*btnReturnToMiscInput, *this, &TfrmEquity::btnReturnToMiscInputClick);
 
     FormCreate();
 }
 
 void TfrmEquity::FormCreate() {
-    StringGridTitles->SetRowHeight(TitleGridRows - 1, layout::TitleLastRowHeight);
-    WriteTitles(*StringGridTitles, StockColumns);
-    SetColumnWidths(*StringGridTable, StockColumns);
+    StringGridTitles->SetRowHeight(kTitleGridRows - 1, layout::kTitleLastRowHeight);
+    m_stocks.writeTitles(*StringGridTitles);
 }
 
-void TfrmEquity::FormActivate() {
-    FillGrid(m_shell.plan().Stocks, StockColumns, CellsOf(*StringGridTable));
-}
+void TfrmEquity::FormActivate() { m_stocks.fill(); }
 
-QString TfrmEquity::StringGridTableGetEditMask(int ACol, int /*ARow*/) {
-    return EditMaskOf(StockColumns, ACol);
+QString TfrmEquity::StringGridTableGetEditMask(int ACol, int ARow) {
+    return m_stocks.getEditMask(ACol, ARow);
 }
 
 void TfrmEquity::StringGridTableSetEditText(int ACol, int ARow, const QString& Value) {
-    StoreTypedCell(m_shell.plan().Stocks, StockColumns, ACol, ARow, FromCellText(Value));
+    m_stocks.setEditText(ACol, ARow, Value);
 }
 
-void TfrmEquity::StringGridTableSelectCell(int /*ACol*/, int ARow, bool& /*CanSelect*/) {
-    SelectedStockRow = ARow;
+void TfrmEquity::StringGridTableSelectCell(int ACol, int ARow, bool& CanSelect) {
+    m_stocks.selectCell(ACol, ARow, CanSelect);
 }
 
-void TfrmEquity::StringGridTableExit() {
-    const Warn warn = [this](std::string_view text) { ShowWarning(text); };
-    const CellWriter cells = CellsOf(*StringGridTable);
-    HoldingsTable<TStockHolding>& stocks = m_shell.plan().Stocks;
-    RiskCategoryPass(stocks, StockColumns, StockRiskCategoryCol, warn, cells);
-    FlagPass(stocks, StockColumns, StockAutoReinvestCol, warn, cells);
-    FlagPass(stocks, StockColumns, StockTaxFreeCol, warn, cells);
-}
+void TfrmEquity::StringGridTableExit() { m_stocks.leaveGrid(); }
 
 void TfrmEquity::btnDeleteLineClick() {
-    DeleteTableRow(m_shell.plan().Stocks, StockColumns, SelectedStockRow);
+    m_stocks.deleteSelectedRow();
     FormActivate();
 }
 
-void TfrmEquity::btnReturnToMiscInputClick() {
-    Hide();
-    m_shell.frmDataInput().Show();
-}
-
-void TfrmEquity::ShowWarning(std::string_view text) {
-    m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
-}
+void TfrmEquity::btnReturnToMiscInputClick() { GoTo(m_shell.frmDataInput()); }
 
 }  // namespace korvela

@@ -3,19 +3,15 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "platform/Form.h"
+#include "screens/HoldingsGridBinding.h"
 
 class QLabel;
 
 namespace korvela {
 
 class Shell;
-namespace platform {
-class Button;
-class StringGrid;
-}  // namespace platform
 
 class TfrmEquity : public platform::Form {
     Q_OBJECT
@@ -27,8 +23,8 @@ class TfrmEquity : public platform::Form {
 
     platform::StringGrid* StringGridTitles;
     platform::StringGrid* StringGridTable;
-    platform::Button* btnDeleteLine;
     QLabel* lblProbabilityInstruction;
+    platform::Button* btnDeleteLine;
     platform::Button* btnReturnToMiscInput;
 
   protected:
@@ -42,9 +38,9 @@ class TfrmEquity : public platform::Form {
     void StringGridTableExit();
     void btnDeleteLineClick();
     void btnReturnToMiscInputClick();
-    void ShowWarning(std::string_view text);
 
     Shell& m_shell;
+    HoldingsGridBinding<TStockHolding, kStockColumns.size()> m_stocks;
 };
 
 }  // namespace korvela

@@ -16,15 +16,10 @@
 
 namespace korvela {
 
-// Longest name kept in a holdings row; the name mask lets the user type fewer.
-constexpr std::size_t MaxNameLength = 15;
-// Highest portfolio risk category.
-constexpr std::int32_t MaxRiskCategory = 3;
-
-inline constexpr std::string_view RiskCategoryMessage =
+inline constexpr std::string_view kRiskCategoryMessage =
     "The maximum Portfolio Risk Category is 3. The program will automatically insert 3 for any "
     "entries exceeding this value.  ";
-inline constexpr std::string_view YesNoMessage =
+inline constexpr std::string_view kYesNoMessage =
     "You must enter either a Y for Yes or an N for No. Entry of any other letter will be "
     "interpreted as a No.";
 
@@ -46,17 +41,17 @@ template <class Row, std::size_t N>
 using HoldingsColumns = std::array<HoldingsColumn<Row>, N>;
 
 template <class Row>
-constexpr HoldingsColumn<Row> NameColumn(std::string Row::*field,
+constexpr HoldingsColumn<Row> nameColumn(std::string Row::*field,
                                          std::array<std::string_view, 3> title, int width) {
     return {FieldKind::Name, field, nullptr, "cccccccccc", title, width, width};
 }
 template <class Row>
-constexpr HoldingsColumn<Row> FlagColumn(std::string Row::*field,
+constexpr HoldingsColumn<Row> flagColumn(std::string Row::*field,
                                          std::array<std::string_view, 3> title, int width) {
     return {FieldKind::Flag, field, nullptr, ">L", title, width, width};
 }
 template <class Row>
-constexpr HoldingsColumn<Row> NumberColumn(std::int32_t Row::*field, std::string_view mask,
+constexpr HoldingsColumn<Row> numberColumn(std::int32_t Row::*field, std::string_view mask,
                                            std::array<std::string_view, 3> title, int width,
                                            int titleWidth = 0) {
     return {FieldKind::Number,
@@ -68,53 +63,63 @@ constexpr HoldingsColumn<Row> NumberColumn(std::int32_t Row::*field, std::string
             titleWidth == 0 ? width : titleWidth};
 }
 
+// The column that shows a field, or -1.
+template <class Row, std::size_t N>
+constexpr int columnOf(const HoldingsColumns<Row, N>& columns, std::int32_t Row::*field) {
+    for (std::size_t c = 0; c < N; ++c)
+        if (columns[c].number == field) return static_cast<int>(c);
+    return -1;
+}
+template <class Row, std::size_t N>
+constexpr int columnOf(const HoldingsColumns<Row, N>& columns, std::string Row::*field) {
+    for (std::size_t c = 0; c < N; ++c)
+        if (columns[c].text == field) return static_cast<int>(c);
+    return -1;
+}
+
 // Regular and Roth IRAs: the column order is the record's field order.
-inline constexpr int IRAInterestCol = 2;
-inline constexpr int IRADividendsCol = 3;
-inline constexpr int IRAGrowthRateCol = 4;
-inline constexpr int IRARiskCategoryCol = 6;
-inline constexpr HoldingsColumns<TIRAHolding, 7> IRAColumns{
-    NameColumn(&TIRAHolding::Name, {"Name or", "Short", "Description"}, 100),
-    NumberColumn(&TIRAHolding::CurrentValue, "000000", {" Current", "  Value", "    ($)"}, 45),
-    NumberColumn(&TIRAHolding::Interest, "00", {" Interest", "Stock = 0", " (%/Year)"}, 55),
-    NumberColumn(&TIRAHolding::Dividends, "00000", {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
-    NumberColumn(&TIRAHolding::GrowthRate, "00", {" Growth Rate", "  Bonds = 0", "    (%/Year)"},
+inline constexpr HoldingsColumns<TIRAHolding, 7> kIRAColumns{
+    nameColumn(&TIRAHolding::Name, {"Name or", "Short", "Description"}, 100),
+    numberColumn(&TIRAHolding::CurrentValue, "000000", {" Current", "  Value", "    ($)"}, 45),
+    numberColumn(&TIRAHolding::Interest, "00", {" Interest", "Stock = 0", " (%/Year)"}, 55),
+    numberColumn(&TIRAHolding::Dividends, "00000", {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
+    numberColumn(&TIRAHolding::GrowthRate, "00", {" Growth Rate", "  Bonds = 0", "    (%/Year)"},
                  70),
-    NumberColumn(&TIRAHolding::LossProbability, "00", {" Probability", "  of Loss", "  (%/Year)"},
+    numberColumn(&TIRAHolding::LossProbability, "00", {" Probability", "  of Loss", "  (%/Year)"},
                  65),
-    NumberColumn(&TIRAHolding::RiskCategory, "0", {" Portfolio", "  Risk", "Category"}, 55),
+    numberColumn(&TIRAHolding::RiskCategory, "0", {" Portfolio", "  Risk", "Category"}, 55),
 };
 
 // Bonds: the flag comes before the risk category and the probability of loss.
-inline constexpr int BondTaxFreeCol = 3;
-inline constexpr int BondRiskCategoryCol = 4;
-inline constexpr HoldingsColumns<TBondHolding, 6> BondColumns{
-    NameColumn(&TBondHolding::Name, {"  Name or", "  Description of", "  Investment"}, 100),
-    NumberColumn(&TBondHolding::CurrentValue, "000000", {"Current", " Value", "   ($)"}, 50),
-    NumberColumn(&TBondHolding::InterestRate, "00", {"Interest", "  Rate", " (%/Yr)"}, 50),
-    FlagColumn(&TBondHolding::TaxFree, {" Fed Tax", "   Free", "   (Y/N)"}, 60),
-    NumberColumn(&TBondHolding::RiskCategory, "0", {" Portfolio", "    Risk", " Category"}, 60),
-    NumberColumn(&TBondHolding::LossProbability, "00",
+inline constexpr HoldingsColumns<TBondHolding, 6> kBondColumns{
+    nameColumn(&TBondHolding::Name, {"  Name or", "  Description of", "  Investment"}, 100),
+    numberColumn(&TBondHolding::CurrentValue, "000000", {"Current", " Value", "   ($)"}, 50),
+    numberColumn(&TBondHolding::InterestRate, "00", {"Interest", "  Rate", " (%/Yr)"}, 50),
+    flagColumn(&TBondHolding::TaxFree, {" Fed Tax", "   Free", "   (Y/N)"}, 60),
+    numberColumn(&TBondHolding::RiskCategory, "0", {" Portfolio", "    Risk", " Category"}, 60),
+    numberColumn(&TBondHolding::LossProbability, "00",
                  {"  Probability", "    of loss", "    (%/Yr)"}, 73),
 };
 
 // Stocks: the two flags come before the loss factor and the risk category.
-inline constexpr int StockAutoReinvestCol = 6;
-inline constexpr int StockTaxFreeCol = 7;
-inline constexpr int StockRiskCategoryCol = 9;
-inline constexpr HoldingsColumns<TStockHolding, 10> StockColumns{
-    NameColumn(&TStockHolding::Name, {"Name", "of", "Investment"}, 70),
-    NumberColumn(&TStockHolding::Basis, "000000", {"Current", " Basis", "   ($)"}, 50),
-    NumberColumn(&TStockHolding::CurrentValue, "000000", {"Current", " Value", "  ($)"}, 50),
-    NumberColumn(&TStockHolding::Dividends, "000000", {"Annual", " Div", "($/Yr)"}, 45),
-    NumberColumn(&TStockHolding::CapGainsDistribution, "000000",
+inline constexpr HoldingsColumns<TStockHolding, 10> kStockColumns{
+    nameColumn(&TStockHolding::Name, {"Name", "of", "Investment"}, 70),
+    numberColumn(&TStockHolding::Basis, "000000", {"Current", " Basis", "   ($)"}, 50),
+    numberColumn(&TStockHolding::CurrentValue, "000000", {"Current", " Value", "  ($)"}, 50),
+    numberColumn(&TStockHolding::Dividends, "000000", {"Annual", " Div", "($/Yr)"}, 45),
+    numberColumn(&TStockHolding::CapGainsDistribution, "000000",
                  {" Cap Gains", "Distribution", "  ($/Yr)"}, 75),
-    NumberColumn(&TStockHolding::PriceGrowth, "00", {"Price", "Growth", "(%/Yr)"}, 50),
-    FlagColumn(&TStockHolding::AutoReinvest, {" Auto", "Reinvest", " (Y/N)"}, 55),
-    FlagColumn(&TStockHolding::TaxFree, {" Fed Tax", "  Free", "  (Y/N)"}, 60),
-    NumberColumn(&TStockHolding::LossFactor, "00", {"Loss", "Factor", "(%/Yr)"}, 60),
-    NumberColumn(&TStockHolding::RiskCategory, "0", {" Portfolio", " Risk", " Category"}, 55, 65),
+    numberColumn(&TStockHolding::PriceGrowth, "00", {"Price", "Growth", "(%/Yr)"}, 50),
+    flagColumn(&TStockHolding::AutoReinvest, {" Auto", "Reinvest", " (Y/N)"}, 55),
+    flagColumn(&TStockHolding::TaxFree, {" Fed Tax", "  Free", "  (Y/N)"}, 60),
+    numberColumn(&TStockHolding::LossFactor, "00", {"Loss", "Factor", "(%/Yr)"}, 60),
+    numberColumn(&TStockHolding::RiskCategory, "0", {" Portfolio", " Risk", " Category"}, 55, 65),
 };
+
+// The cells of an IRA row that the interest rule ties together.
+inline constexpr int kIRAInterestCol = columnOf(kIRAColumns, &TIRAHolding::Interest);
+inline constexpr int kIRADividendsCol = columnOf(kIRAColumns, &TIRAHolding::Dividends);
+inline constexpr int kIRAGrowthRateCol = columnOf(kIRAColumns, &TIRAHolding::GrowthRate);
 
 // Writes one cell of the grid a table is shown in (column, grid row from 0).
 using CellWriter = std::function<void(int col, int gridRow, const std::string& text)>;
@@ -122,11 +127,11 @@ using CellWriter = std::function<void(int col, int gridRow, const std::string& t
 using Warn = std::function<void(std::string_view text)>;
 
 // Whether a grid row shows a table row (grid row g shows table row g + 1).
-constexpr bool HasTableRow(int gridRow) { return gridRow >= 0 && gridRow < MaxHoldings; }
+constexpr bool hasTableRow(int gridRow) { return gridRow >= 0 && gridRow < MaxHoldings; }
 
 // The text a cell shows for a field as stored: numbers in decimal, Name and flags as they are.
 template <class Row>
-std::string CellText(const Row& row, const HoldingsColumn<Row>& column) {
+std::string cellText(const Row& row, const HoldingsColumn<Row>& column) {
     if (column.kind == FieldKind::Number) return IntToStr(row.*column.number);
     return row.*column.text;
 }
@@ -134,11 +139,11 @@ std::string CellText(const Row& row, const HoldingsColumn<Row>& column) {
 // Fill on activation: every shown field of rows 1 to 40 into grid rows 0 to 39, then every
 // cell of an unnamed row emptied. Grid rows below 39 are not written.
 template <class Row, std::size_t N>
-void FillGrid(const HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+void fillGrid(const HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
               const CellWriter& setCell) {
     for (int i = 1; i <= MaxHoldings; ++i) {
         for (std::size_t c = 0; c < N; ++c) {
-            setCell(static_cast<int>(c), i - 1, CellText(table[i], columns[c]));
+            setCell(static_cast<int>(c), i - 1, cellText(table[i], columns[c]));
         }
     }
     for (int i = 1; i <= MaxHoldings; ++i) {
@@ -151,14 +156,14 @@ void FillGrid(const HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& co
 // gridRow + 1. Names keep their first 15 characters, flags their first character, numbers
 // what CellToInteger reads. A row or column with nothing behind it changes nothing.
 template <class Row, std::size_t N>
-void StoreTypedCell(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int col,
+void storeTypedCell(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int col,
                     int gridRow, std::string_view text) {
-    if (!HasTableRow(gridRow) || col < 0 || col >= static_cast<int>(N)) return;
+    if (!hasTableRow(gridRow) || col < 0 || col >= static_cast<int>(N)) return;
     const HoldingsColumn<Row>& column = columns[static_cast<std::size_t>(col)];
     Row& row = table[gridRow + 1];
     switch (column.kind) {
         case FieldKind::Name:
-            row.*column.text = std::string(text.substr(0, MaxNameLength));
+            row.*column.text = std::string(text.substr(0, kMaxNameLength));
             break;
         case FieldKind::Flag:
             row.*column.text = std::string(text.substr(0, 1));
@@ -172,14 +177,14 @@ void StoreTypedCell(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& co
 // Leaving the grid, first pass: every row, named or not, whose category is above 3 gets the
 // category message and then 3, in the table and in its cell.
 template <class Row, std::size_t N>
-void RiskCategoryPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+void riskCategoryPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
                       int categoryCol, const Warn& warn, const CellWriter& setCell) {
     std::int32_t Row::*category = columns[static_cast<std::size_t>(categoryCol)].number;
     for (int i = 1; i <= MaxHoldings; ++i) {
-        if (table[i].*category > MaxRiskCategory) {
-            warn(RiskCategoryMessage);
-            table[i].*category = MaxRiskCategory;
-            setCell(categoryCol, i - 1, IntToStr(MaxRiskCategory));
+        if (table[i].*category > kMaxRiskCategory) {
+            warn(kRiskCategoryMessage);
+            table[i].*category = kMaxRiskCategory;
+            setCell(categoryCol, i - 1, IntToStr(kMaxRiskCategory));
         }
     }
 }
@@ -187,25 +192,36 @@ void RiskCategoryPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& 
 // Leaving the grid, one pass for each flag column: every named row whose flag is neither "Y"
 // nor "N" (an empty flag included) gets the Y/N message and then "N".
 template <class Row, std::size_t N>
-void FlagPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int flagCol,
+void flagPass(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns, int flagCol,
               const Warn& warn, const CellWriter& setCell) {
     std::string Row::*flag = columns[static_cast<std::size_t>(flagCol)].text;
     for (int i = 1; i <= MaxHoldings; ++i) {
         if (table[i].Name.empty()) continue;
         const std::string& f = table[i].*flag;
         if (f != "Y" && f != "N") {
-            warn(YesNoMessage);
+            warn(kYesNoMessage);
             (table[i].*flag).assign(1, 'N');  // not "= \"N\"": GCC 12 warns wrongly (-Wrestrict)
             setCell(flagCol, i - 1, "N");
         }
     }
 }
 
+// Leaving the grid: the risk category pass, then one flag pass for each flag column in column
+// order, so that every category message comes before any Y/N message.
+template <class Row, std::size_t N>
+void leaveGridChecks(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+                     const Warn& warn, const CellWriter& setCell) {
+    riskCategoryPass(table, columns, columnOf(columns, &Row::RiskCategory), warn, setCell);
+    for (std::size_t c = 0; c < N; ++c)
+        if (columns[c].kind == FieldKind::Flag)
+            flagPass(table, columns, static_cast<int>(c), warn, setCell);
+}
+
 // Delete: table row selectedRow + 1 goes, the rows below it move up by one (every field the
 // grid shows), and row 40 becomes empty. A selected row with no table row behind it moves
 // nothing. The computed Retention Value stays with its place; the next calculation sets it.
 template <class Row, std::size_t N>
-void DeleteTableRow(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
+void deleteTableRow(HoldingsTable<Row>& table, const HoldingsColumns<Row, N>& columns,
                     int selectedRow) {
     const int r = selectedRow + 1;
     if (r < 1 || r > MaxHoldings) return;

@@ -1,24 +1,25 @@
-// How a holdings screen puts its column table on its grids: the titles and widths written
-// when the screen is created, and the way plan texts reach the cells and back.
+// How a grid screen puts plan texts into its cells and back, and how a holdings screen makes
+// its title grid and data grid and puts its column table on them.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "platform/Controls.h"
 #include "platform/StringGrid.h"
 #include "screens/GridConventions.h"
-#include "screens/Place.h"
 
 namespace korvela {
 
 // Plan text is one byte a character; in a cell it is Latin-1. The masks let no other
 // character into a cell, and one that came in some other way is dropped, never kept as "?".
-inline QString ToCellText(const std::string& text) {
+inline QString toCellText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline std::string FromCellText(const QString& text) {
+inline std::string fromCellText(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar c : text)
@@ -27,22 +28,22 @@ inline std::string FromCellText(const QString& text) {
 }
 
 // A title grid has three fixed rows of titles and a fourth out of view.
-constexpr int TitleGridRows = 4;
-constexpr int TitleGridFixedRows = 3;
+constexpr int kTitleGridRows = 4;
+constexpr int kTitleGridFixedRows = 3;
 
 // Title grid: no border, white behind the cells, never edited, skipped by Tab. With `lines`
 // its columns are spaced as those of a data grid with lines, which puts every title over its
 // column; the title cells themselves are fixed and show no lines. The first title row is the
 // grid's header, drawn like the two rows below it: the three lines read as one block.
-inline platform::StringGrid* MakeTitleGrid(QWidget* parent, const Place& place, int colCount,
-                                           int rowHeight, bool lines = false) {
-    platform::StringGrid* titles = MakeGrid(parent, place,
-                                            {.colCount = colCount,
-                                             .rowCount = TitleGridRows,
-                                             .fixedRows = TitleGridFixedRows,
-                                             .defaultRowHeight = rowHeight,
-                                             .gridLines = lines,
-                                             .fixedLines = false});
+inline platform::StringGrid* makeTitleGrid(QWidget* parent, const platform::Place& place,
+                                           int colCount, int rowHeight, bool lines = false) {
+    platform::StringGrid* titles = platform::makeGrid(parent, place,
+                                                      {.colCount = colCount,
+                                                       .rowCount = kTitleGridRows,
+                                                       .fixedRows = kTitleGridFixedRows,
+                                                       .defaultRowHeight = rowHeight,
+                                                       .gridLines = lines,
+                                                       .fixedLines = false});
     titles->SetBorder(false);
     titles->SetEditing(false);
     titles->SetVerticalScrollBar(false);
@@ -54,9 +55,9 @@ inline platform::StringGrid* MakeTitleGrid(QWidget* parent, const Place& place, 
 
 // Data grid: edited in place, Tab moving from cell to cell, range selection, grid lines, a
 // vertical scroll bar.
-inline platform::StringGrid* MakeDataGrid(QWidget* parent, const Place& place, int colCount,
-                                          int rowCount, int rowHeight) {
-    platform::StringGrid* grid = MakeGrid(
+inline platform::StringGrid* makeDataGrid(QWidget* parent, const platform::Place& place,
+                                          int colCount, int rowCount, int rowHeight) {
+    platform::StringGrid* grid = platform::makeGrid(
         parent, place, {.colCount = colCount, .rowCount = rowCount, .defaultRowHeight = rowHeight});
     grid->SetEditing(true);
     grid->SetTabMovesCells(true);
@@ -67,33 +68,31 @@ inline platform::StringGrid* MakeDataGrid(QWidget* parent, const Place& place, i
 
 // The column titles, three lines top to bottom in the fixed rows, and the title widths.
 template <class Row, std::size_t N>
-void WriteTitles(platform::StringGrid& titles, const HoldingsColumns<Row, N>& columns) {
+void writeTitles(platform::StringGrid& titles, const HoldingsColumns<Row, N>& columns) {
     for (std::size_t c = 0; c < N; ++c) {
         const int col = static_cast<int>(c);
         titles.SetColWidth(col, columns[c].titleWidth);
-        for (std::size_t line = 0; line < columns[c].title.size(); ++line) {
-            titles.SetCell(col, static_cast<int>(line),
-                           ToCellText(std::string(columns[c].title[line])));
-        }
+        for (std::size_t line = 0; line < columns[c].title.size(); ++line)
+            titles.SetCell(col, static_cast<int>(line), toCellText(columns[c].title[line]));
     }
 }
 
 template <class Row, std::size_t N>
-void SetColumnWidths(platform::StringGrid& grid, const HoldingsColumns<Row, N>& columns) {
+void setColumnWidths(platform::StringGrid& grid, const HoldingsColumns<Row, N>& columns) {
     for (std::size_t c = 0; c < N; ++c) grid.SetColWidth(static_cast<int>(c), columns[c].width);
 }
 
 // The edit mask of a column's cells; a column outside the table has none.
 template <class Row, std::size_t N>
-QString EditMaskOf(const HoldingsColumns<Row, N>& columns, int col) {
+QString editMaskOf(const HoldingsColumns<Row, N>& columns, int col) {
     if (col < 0 || col >= static_cast<int>(N)) return QString();
-    return ToCellText(std::string(columns[static_cast<std::size_t>(col)].mask));
+    return toCellText(columns[static_cast<std::size_t>(col)].mask);
 }
 
 // Writes plan texts into a grid's cells.
-inline CellWriter CellsOf(platform::StringGrid& grid) {
+inline CellWriter cellsOf(platform::StringGrid& grid) {
     return [&grid](int col, int row, const std::string& text) {
-        grid.SetCell(col, row, ToCellText(text));
+        grid.SetCell(col, row, toCellText(text));
     };
 }
 

@@ -1,15 +1,9 @@
 #include "screens/IRAs.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/StringGrid.h"
-#include "screens/GridConventions.h"
-#include "screens/HoldingsGrid.h"
-#include "screens/Place.h"
-#include "screens/Shell.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 
@@ -17,69 +11,59 @@ namespace {
 
 // Layout of the screen, in design pixels; plain 8 point unless a control says otherwise.
 namespace layout {
-// The whole window; the controls sit in its client area.
-constexpr int Width = 529;
-constexpr int Height = 405;
-constexpr int FontSize = 8;
-constexpr int HeadingFontSize = 12;
-constexpr Place lblRegularIRAs{184, 0, 109, 20};
-constexpr Place StringGridIRATitles{8, 24, 450, 45};
-constexpr int IRATitleRowHeight = 14;
-constexpr Place StringGridIRAs{8, 72, 485, 73};
-constexpr Place lblRothIRAs{200, 152, 85, 20};
-constexpr Place btnDeleteRowIRA{384, 152, 113, 17};
-constexpr Place StringGridRothTitles{8, 176, 450, 57};
-constexpr int RothTitleRowHeight = 20;
-constexpr Place StringGridRothIRAs{8, 240, 485, 73};
-constexpr Place btnDeleteRowRoth{384, 320, 113, 17};
-constexpr int DeleteFontSize = 8;
-constexpr Place lblRiskCatInstruction{0, 344, 425, 13};
-constexpr Place btnReturnToMiscInput{440, 344, 73, 25};
-constexpr int btnReturnToMiscInputFontSize = 10;
-constexpr int TableRowHeight = 20;
+using platform::Place;
+using enum platform::Weight;
+constexpr Place frmIRAs{"frmIRAs", 0, 0, 529, 405, {8, Plain}};
+constexpr Place lblRegularIRAs{"lblRegularIRAs", 184, 0, 0, 0, {12, Bold}};
+constexpr Place StringGridIRATitles{"StringGridIRATitles", 8, 24, 450, 45};
+constexpr int kIRATitleRowHeight = 14;
+constexpr Place StringGridIRAs{"StringGridIRAs", 8, 72, 485, 73};
+constexpr Place lblRothIRAs{"lblRothIRAs", 200, 152, 0, 0, {12, Bold}};
+constexpr Place btnDeleteRowIRA{"btnDeleteRowIRA", 384, 152, 113, 17, {8, Bold}};
+constexpr Place StringGridRothTitles{"StringGridRothTitles", 8, 176, 450, 57};
+constexpr int kRothTitleRowHeight = 20;
+constexpr Place StringGridRothIRAs{"StringGridRothIRAs", 8, 240, 485, 73};
+constexpr Place btnDeleteRowRoth{"btnDeleteRowRoth", 384, 320, 113, 17, {8, Bold}};
+constexpr Place lblRiskCatInstruction{"lblRiskCatInstruction", 0, 344, 0, 0, {8, Bold}};
+constexpr Place btnReturnToMiscInput{"btnReturnToMiscInput", 440, 344, 73, 25, {10, Bold}};
+constexpr int kTableRowHeight = 20;
 }  // namespace layout
 
-constexpr int ColCount = static_cast<int>(IRAColumns.size());
+constexpr int kColCount = static_cast<int>(kIRAColumns.size());
 // Each data grid has one row more than its table; nothing typed there reaches a table.
-constexpr int IRAGridRows = MaxHoldings + 1;
+constexpr int kIRAGridRows = MaxHoldings + 1;
 
-constexpr std::string_view InterestMessage = "Can not show both Interest and Dividends/Growth.";
+constexpr std::string_view kInterestMessage = "Can not show both Interest and Dividends/Growth.";
 
 }  // namespace
 
 TfrmIRAs::TfrmIRAs(Shell& shell)
-    : platform::Form(QStringLiteral("IRAs"),
-                     platform::DesignClientSize(layout::Width, layout::Height, false),
-                     layout::FontSize, false),
-      m_shell(shell) {
-    QWidget* client = Client();
-    lblRegularIRAs =
-        platform::MakeLabel(client, QStringLiteral("Regular IRAs"), layout::lblRegularIRAs.left,
-                            layout::lblRegularIRAs.top, layout::HeadingFontSize, true);
-    StringGridIRATitles = MakeTitleGrid(client, layout::StringGridIRATitles, ColCount,
-                                        layout::IRATitleRowHeight, /*lines=*/true);
-    StringGridIRAs =
-        MakeDataGrid(client, layout::StringGridIRAs, ColCount, IRAGridRows, layout::TableRowHeight);
+    : platform::Form(QStringLiteral("IRAs"), layout::frmIRAs, false),
+      m_shell(shell),
+      m_iras(shell, &Plan::RegularIRAs, kIRAColumns, SelectedIRARow),
+      m_roth(shell, &Plan::RothIRAs, kIRAColumns, SelectedRothRow) {
+    using namespace platform;
+    lblRegularIRAs = makeLabel(this, QStringLiteral("Regular IRAs"), layout::lblRegularIRAs);
+    StringGridIRATitles = makeTitleGrid(this, layout::StringGridIRATitles, kColCount,
+                                        layout::kIRATitleRowHeight, /*lines=*/true);
+    StringGridIRAs = makeDataGrid(this, layout::StringGridIRAs, kColCount, kIRAGridRows,
+                                  layout::kTableRowHeight);
 
-    lblRothIRAs = platform::MakeLabel(client, QStringLiteral("Roth IRAs"), layout::lblRothIRAs.left,
-                                      layout::lblRothIRAs.top, layout::HeadingFontSize, true);
-    btnDeleteRowIRA = MakeButton(client, QStringLiteral("Delete IRA Row"), layout::btnDeleteRowIRA,
-                                 layout::DeleteFontSize);
-    StringGridRothTitles = MakeTitleGrid(client, layout::StringGridRothTitles, ColCount,
-                                         layout::RothTitleRowHeight, /*lines=*/true);
-    StringGridRothIRAs = MakeDataGrid(client, layout::StringGridRothIRAs, ColCount, IRAGridRows,
-                                      layout::TableRowHeight);
-    btnDeleteRowRoth = MakeButton(client, QStringLiteral("Delete Roth Row"),
-                                  layout::btnDeleteRowRoth, layout::DeleteFontSize);
+    lblRothIRAs = makeLabel(this, QStringLiteral("Roth IRAs"), layout::lblRothIRAs);
+    btnDeleteRowIRA = makeButton(this, QStringLiteral("Delete IRA Row"), layout::btnDeleteRowIRA);
+    StringGridRothTitles = makeTitleGrid(this, layout::StringGridRothTitles, kColCount,
+                                         layout::kRothTitleRowHeight, /*lines=*/true);
+    StringGridRothIRAs = makeDataGrid(this, layout::StringGridRothIRAs, kColCount, kIRAGridRows,
+                                      layout::kTableRowHeight);
+    btnDeleteRowRoth =
+        makeButton(this, QStringLiteral("Delete Roth Row"), layout::btnDeleteRowRoth);
 
-    lblRiskCatInstruction = platform::MakeLabel(
-        client,
+    lblRiskCatInstruction = makeLabel(
+        this,
         QStringLiteral(
             "Portfolio Risk Categories are: Zero (0), Low (1), Medium (2)) and  High (30)"),
-        layout::lblRiskCatInstruction.left, layout::lblRiskCatInstruction.top, layout::FontSize,
-        true);
-    btnReturnToMiscInput = MakeButton(client, QStringLiteral("Done"), layout::btnReturnToMiscInput,
-                                      layout::btnReturnToMiscInputFontSize);
+        layout::lblRiskCatInstruction);
+    btnReturnToMiscInput = makeButton(this, QStringLiteral("Done"), layout::btnReturnToMiscInput);
 
     // Tab order: the IRA grid, the Roth grid, "Done", then the two delete buttons.
     setTabOrder(StringGridIRAs, StringGridRothIRAs);
@@ -87,140 +71,96 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
     setTabOrder(btnReturnToMiscInput, btnDeleteRowIRA);
     setTabOrder(btnDeleteRowIRA, btnDeleteRowRoth);
 
-    StringGridIRAs->OnGetEditMask = [this](int c, int r) {
-        return StringGridIRAsGetEditMask(c, r);
-    };
-    StringGridIRAs->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridIRAsSetEditText(c, r, v);
-    };
-    StringGridIRAs->OnSelectCell = [this](int c, int r, bool& can) {
-        StringGridIRAsSelectCell(c, r, can);
-    };
-    StringGridIRAs->OnExit = [this] { StringGridIRAsExit(); };
-    StringGridRothIRAs->OnGetEditMask = [this](int c, int r) {
-        return StringGridRothIRAsGetEditMask(c, r);
-    };
-    StringGridRothIRAs->OnSetEditText = [this](int c, int r, const QString& v) {
-        StringGridRothIRAsSetEditText(c, r, v);
-    };
-    StringGridRothIRAs->OnSelectCell = [this](int c, int r, bool& can) {
-        StringGridRothIRAsSelectCell(c, r, can);
-    };
-    StringGridRothIRAs->OnExit = [this] { StringGridRothIRAsExit(); };
-    btnDeleteRowIRA->OnClick = [this] { btnDeleteRowIRAClick(); };
-    btnDeleteRowRoth->OnClick = [this] { btnDeleteRowRothClick(); };
-    btnReturnToMiscInput->OnClick = [this] { btnReturnToMiscInputClick(); };
-    SetCloseButton(btnReturnToMiscInput);
+    m_iras.bind(*StringGridIRAs, *this,
+                {&TfrmIRAs::StringGridIRAsGetEditMask, &TfrmIRAs::StringGridIRAsSetEditText,
+                 &TfrmIRAs::StringGridIRAsSelectCell, &TfrmIRAs::StringGridIRAsExit});
+    m_roth.bind(*StringGridRothIRAs, *this,
+                {&TfrmIRAs::StringGridRothIRAsGetEditMask, &TfrmIRAs::StringGridRothIRAsSetEditText,
+                 &TfrmIRAs::StringGridRothIRAsSelectCell, &TfrmIRAs::StringGridRothIRAsExit});
+    bindClick(*btnDeleteRowIRA, *this, &TfrmIRAs::btnDeleteRowIRAClick);
+    bindClick(*btnDeleteRowRoth, *this, &TfrmIRAs::btnDeleteRowRothClick);
+    bindDone(*btnReturnToMiscInput, *this, &TfrmIRAs::btnReturnToMiscInputClick);
 
     FormCreate();
 }
 
 void TfrmIRAs::FormCreate() {
-    WriteTitles(*StringGridIRATitles, IRAColumns);
-    WriteTitles(*StringGridRothTitles, IRAColumns);
-    SetColumnWidths(*StringGridIRAs, IRAColumns);
-    SetColumnWidths(*StringGridRothIRAs, IRAColumns);
+    m_iras.writeTitles(*StringGridIRATitles);
+    m_roth.writeTitles(*StringGridRothTitles);
 }
 
 void TfrmIRAs::FormActivate() {
-    FillGrid(m_shell.plan().RegularIRAs, IRAColumns, CellsOf(*StringGridIRAs));
-    FillGrid(m_shell.plan().RothIRAs, IRAColumns, CellsOf(*StringGridRothIRAs));
+    m_iras.fill();
+    m_roth.fill();
 }
 
-QString TfrmIRAs::StringGridIRAsGetEditMask(int ACol, int /*ARow*/) {
-    return EditMaskOf(IRAColumns, ACol);
+QString TfrmIRAs::StringGridIRAsGetEditMask(int ACol, int ARow) {
+    return m_iras.getEditMask(ACol, ARow);
 }
 
 QString TfrmIRAs::StringGridRothIRAsGetEditMask(int ACol, int ARow) {
-    return StringGridIRAsGetEditMask(ACol, ARow);
+    return m_roth.getEditMask(ACol, ARow);
 }
 
 void TfrmIRAs::StringGridIRAsSetEditText(int ACol, int ARow, const QString& Value) {
-    StoreIRACell(*StringGridIRAs, m_shell.plan().RegularIRAs, ACol, ARow, Value);
+    storeIRACell(m_iras, ACol, ARow, Value);
 }
 
 void TfrmIRAs::StringGridRothIRAsSetEditText(int ACol, int ARow, const QString& Value) {
-    StoreIRACell(*StringGridRothIRAs, m_shell.plan().RothIRAs, ACol, ARow, Value);
+    storeIRACell(m_roth, ACol, ARow, Value);
 }
 
 // An IRA row holds interest (a bond-like holding) or dividends and growth (a stock-like
 // holding), never both. The stored values of the other fields decide, before the reported
-// text is stored: even a 0 typed as interest clears the dividends and growth.
-void TfrmIRAs::StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table, int ACol,
-                            int ARow, const QString& Value) {
-    if (!HasTableRow(ARow)) return;
-    TIRAHolding& row = table[ARow + 1];
-    if (!m_inInterestRule) {
+// text is stored: even a 0 typed as interest clears the dividends and growth. The message
+// closed the cell's editor in the middle of typing; the user goes on typing into the same cell
+// after pressing OK, so the rest of the number joins what was typed before.
+void TfrmIRAs::storeIRACell(IRAsBinding& iras, int ACol, int ARow, const QString& Value) {
+    if (hasTableRow(ARow) && !m_inInterestRule) {
         m_inInterestRule = true;
-        if (ACol == IRAInterestCol) {
-            if (row.Dividends > 0 || row.GrowthRate > 0) {
-                ShowWarning(InterestMessage);
-                row.Dividends = 0;
-                grid.SetCell(IRADividendsCol, ARow, QStringLiteral("0"));
-                row.GrowthRate = 0;
-                grid.SetCell(IRAGrowthRateCol, ARow, QStringLiteral("0"));
-                ResumeTyping(grid, ACol, ARow);
-            }
-        } else if (ACol == IRADividendsCol || ACol == IRAGrowthRateCol) {
-            if (row.Interest > 0) {
-                ShowWarning(InterestMessage);
-                row.Interest = 0;
-                grid.SetCell(IRAInterestCol, ARow, QStringLiteral("0"));
-                ResumeTyping(grid, ACol, ARow);
-            }
+        TIRAHolding& row = iras.table()[ARow + 1];
+        platform::StringGrid& grid = iras.grid();
+        const QString zero = QStringLiteral("0");
+        if (ACol == kIRAInterestCol && (row.Dividends > 0 || row.GrowthRate > 0)) {
+            iras.warn(kInterestMessage);
+            row.Dividends = 0;
+            grid.SetCell(kIRADividendsCol, ARow, zero);
+            row.GrowthRate = 0;
+            grid.SetCell(kIRAGrowthRateCol, ARow, zero);
+            grid.EditCell(ACol, ARow);
+        } else if ((ACol == kIRADividendsCol || ACol == kIRAGrowthRateCol) && row.Interest > 0) {
+            iras.warn(kInterestMessage);
+            row.Interest = 0;
+            grid.SetCell(kIRAInterestCol, ARow, zero);
+            grid.EditCell(ACol, ARow);
         }
         m_inInterestRule = false;
     }
-    StoreTypedCell(table, IRAColumns, ACol, ARow, FromCellText(Value));
+    iras.setEditText(ACol, ARow, Value);
 }
 
-// The message closed the cell's editor in the middle of typing; the user goes on typing into
-// the same cell after pressing OK, so the rest of the number joins what was typed before.
-void TfrmIRAs::ResumeTyping(platform::StringGrid& grid, int ACol, int ARow) {
-    if (!grid.isVisible() || grid.Editor()) return;
-    grid.edit(grid.IndexOf(ACol, ARow));
-    if (QLineEdit* editor = grid.Editor()) editor->end(false);
+void TfrmIRAs::StringGridIRAsSelectCell(int ACol, int ARow, bool& CanSelect) {
+    m_iras.selectCell(ACol, ARow, CanSelect);
 }
 
-void TfrmIRAs::StringGridIRAsSelectCell(int /*ACol*/, int ARow, bool& /*CanSelect*/) {
-    SelectedIRARow = ARow;
+void TfrmIRAs::StringGridRothIRAsSelectCell(int ACol, int ARow, bool& CanSelect) {
+    m_roth.selectCell(ACol, ARow, CanSelect);
 }
 
-void TfrmIRAs::StringGridRothIRAsSelectCell(int /*ACol*/, int ARow, bool& /*CanSelect*/) {
-    SelectedRothRow = ARow;
-}
+void TfrmIRAs::StringGridIRAsExit() { m_iras.leaveGrid(); }
 
-void TfrmIRAs::StringGridIRAsExit() {
-    RiskCategoryCheck(*StringGridIRAs, m_shell.plan().RegularIRAs);
-}
-
-void TfrmIRAs::StringGridRothIRAsExit() {
-    RiskCategoryCheck(*StringGridRothIRAs, m_shell.plan().RothIRAs);
-}
-
-void TfrmIRAs::RiskCategoryCheck(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table) {
-    RiskCategoryPass(
-        table, IRAColumns, IRARiskCategoryCol, [this](std::string_view text) { ShowWarning(text); },
-        CellsOf(grid));
-}
+void TfrmIRAs::StringGridRothIRAsExit() { m_roth.leaveGrid(); }
 
 void TfrmIRAs::btnDeleteRowIRAClick() {
-    DeleteTableRow(m_shell.plan().RegularIRAs, IRAColumns, SelectedIRARow);
+    m_iras.deleteSelectedRow();
     FormActivate();
 }
 
 void TfrmIRAs::btnDeleteRowRothClick() {
-    DeleteTableRow(m_shell.plan().RothIRAs, IRAColumns, SelectedRothRow);
+    m_roth.deleteSelectedRow();
     FormActivate();
 }
 
-void TfrmIRAs::btnReturnToMiscInputClick() {
-    Hide();
-    m_shell.frmDataInput().Show();
-}
-
-void TfrmIRAs::ShowWarning(std::string_view text) {
-    m_shell.messageBoxes().Show(platform::MsgKind::Warning, ToCellText(std::string(text)));
-}
+void TfrmIRAs::btnReturnToMiscInputClick() { GoTo(m_shell.frmDataInput()); }
 
 }  // namespace korvela

@@ -3,20 +3,16 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "plan/Plan.h"
 #include "platform/Form.h"
+#include "screens/HoldingsGridBinding.h"
 
 class QLabel;
 
 namespace korvela {
 
 class Shell;
-namespace platform {
-class Button;
-class StringGrid;
-}  // namespace platform
 
 class TfrmIRAs : public platform::Form {
     Q_OBJECT
@@ -55,14 +51,13 @@ class TfrmIRAs : public platform::Form {
     void btnDeleteRowRothClick();
     void btnReturnToMiscInputClick();
 
+    using IRAsBinding = HoldingsGridBinding<TIRAHolding, kIRAColumns.size()>;
     // Store at once with the interest rule, for either grid and its table.
-    void StoreIRACell(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table, int ACol,
-                      int ARow, const QString& Value);
-    void RiskCategoryCheck(platform::StringGrid& grid, HoldingsTable<TIRAHolding>& table);
-    void ResumeTyping(platform::StringGrid& grid, int ACol, int ARow);
-    void ShowWarning(std::string_view text);
+    void storeIRACell(IRAsBinding& iras, int ACol, int ARow, const QString& Value);
 
     Shell& m_shell;
+    IRAsBinding m_iras;
+    IRAsBinding m_roth;
     // Set while the interest rule's message is up: committing the open cell reports its text
     // once more, and that report only stores.
     bool m_inInterestRule = false;

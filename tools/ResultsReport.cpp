@@ -14,8 +14,6 @@ constexpr std::size_t kNameWidth = 17;   // a listed name has at most 15
 constexpr std::size_t kValueWidth = 12;  // a 32-bit integer with its sign has at most 11
 constexpr std::size_t kLabelWidth = 26;  // the longest label, indented, and a blank
 
-constexpr std::string_view kCategoryHeadings[] = {"Zero", "Low", "Medium", "High"};
-
 // Pads by the plan's own characters (one byte each) before they become UTF-8.
 std::string padded(std::string_view text, std::size_t width) {
     std::string out(text);
@@ -42,7 +40,7 @@ std::string resultsToText(const ResultTexts& t) {
         "Retention Value (RV) is the effective rate of return, plus growth, after taxes and "
         "less risk.\n";
     out += "B: Bonds, CDs, Bank    S: Stock, Equities    I: IRA, standard    R: IRA, Roth\n";
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kCategoryHeadings.size(); ++k) {
         out += '\n';
         out += kCategoryHeadings[k];
         out += '\n';
@@ -79,7 +77,7 @@ std::string resultsToText(const ResultTexts& t) {
 
 nlohmann::ordered_json resultsToJson(const ResultTexts& t) {
     nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-    for (const auto& [name, text] : t.boxes()) boxes[name] = *text;
+    for (const ResultBox& box : kResultBoxes) boxes[std::string(box.control)] = t.*box.text;
     nlohmann::ordered_json categories = nlohmann::ordered_json::array();
     for (const auto& category : t.categories) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();

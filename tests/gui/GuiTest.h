@@ -6,11 +6,19 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "platform/Form.h"
 #include "platform/StringGrid.h"
 
 namespace korvela::test {
+
+// The control of a screen whose objectName is `name`, or null.
+template <class Control = QWidget>
+Control* controlNamed(const QWidget& screen, std::string_view name) {
+    return screen.findChild<Control*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
 
 // Processes events until cond holds or the time runs out; true when it holds.
 inline bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "screens/Shell.h"
+#include "plan/Plan.h"
+#include "platform/Shell.h"
 #include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
 

@@ -14,7 +14,7 @@
 namespace korvela::test {
 
 using platform::Form;
-using platform::MakeLabel;
+using platform::makeLabel;
 using platform::MsgKind;
 using platform::QtMessageBoxes;
 
@@ -91,7 +91,7 @@ TEST(FormLayout, ControlsSitBelowTheMenuBarAndTheClientKeepsItsSize) {
     Form form("Menu", {320, 200});
     QMenuBar* menu = form.MainMenu();
     menu->addMenu("&File");
-    QLabel* label = MakeLabel(&form, "Top left", 0, 0);
+    QLabel* label = makeLabel(&form, "Top left", {"label", 0, 0});
     ASSERT_TRUE(ShowScreen(form));
     EXPECT_EQ(form.Client()->size(), QSize(320, 200));
     EXPECT_GE(label->mapTo(&form, QPoint(0, 0)).y(), menu->height());

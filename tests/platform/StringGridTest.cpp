@@ -24,7 +24,7 @@ namespace korvela::test {
 
 using platform::Button;
 using platform::Form;
-using platform::MakeButton;
+using platform::makeButton;
 using platform::MsgAnswer;
 using platform::MsgKind;
 using platform::QtMessageBoxes;
@@ -56,7 +56,7 @@ class GridFixture : public ::testing::Test {
             reports.push_back({col, row, value, grid->Cell(col, row)});
         };
         grid->OnExit = [this] { log.push_back("exit"); };
-        button = MakeButton(form.get(), "Done", 8, 200, 80, 25);
+        button = makeButton(form.get(), "Done", {"button", 8, 200, 80, 25});
         button->OnClick = [this] { log.push_back("click"); };
         ASSERT_TRUE(ShowScreen(*form));
     }
@@ -298,7 +298,7 @@ class TabKey : public GridFixture, public ::testing::WithParamInterface<TabCase>
 TEST_P(TabKey, LeavesTheGridOrMovesToTheNextCell) {
     const TabCase& c = GetParam();
     grid->SetTabMovesCells(c.tabMovesCells);
-    auto* before = MakeButton(form.get(), "Before", 100, 200, 80, 25);
+    auto* before = makeButton(form.get(), "Before", {"before", 100, 200, 80, 25});
     before->show();  // made after the form was shown
     QWidget::setTabOrder(before, grid);
     QWidget::setTabOrder(grid, button);

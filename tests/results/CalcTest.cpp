@@ -42,9 +42,10 @@ class CalcTest : public AppTest {
 TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
     TfrmCalc& s = Open();
     const ResultTexts expected = Expected();
-    for (const auto& [name, text] : expected.boxes()) {
-        ASSERT_NE(s.Box(name), nullptr) << name;
-        EXPECT_EQ(s.Box(name)->text(), QString::fromLatin1(*text)) << name;
+    for (const ResultBox& box : kResultBoxes) {
+        const auto* shown = controlNamed<QLineEdit>(s, box.control);
+        ASSERT_NE(shown, nullptr) << box.control;
+        EXPECT_EQ(shown->text(), QString::fromLatin1(expected.*box.text)) << box.control;
     }
     const auto grids = s.Grids();
     for (std::size_t k = 0; k < 4; ++k) {
@@ -77,8 +78,9 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
     TfrmCalc& s = calc(*app);
     EXPECT_EQ(s.editTaxRate->text(), "39.5999999999767");
     auto checkBoxes = [&s](const char* when) {
-        for (const auto& [name, text] : ResultTexts().boxes()) {
-            QLineEdit* box = s.Box(name);
+        for (const ResultBox& result : kResultBoxes) {
+            auto* box = controlNamed<QLineEdit>(s, result.control);
+            const std::string_view name = result.control;
             box->grab();  // lays the text out as painting does
             EXPECT_EQ(box->cursorPosition(), 0) << name << " " << when;
             const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -86,8 +88,8 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
         }
     };
     int wider = 0;
-    for (const auto& [name, text] : ResultTexts().boxes()) {
-        const QLineEdit* box = s.Box(name);
+    for (const ResultBox& result : kResultBoxes) {
+        const auto* box = controlNamed<QLineEdit>(s, result.control);
         if (box->fontMetrics().horizontalAdvance(box->text()) > box->width()) ++wider;
     }
     ASSERT_GT(wider, 0) << "the sample plan gives texts wider than their boxes";
@@ -151,10 +153,9 @@ TEST_F(CalcTest, EveryEntryOfACategoryIsListed) {
 
 TEST_F(CalcTest, OnlyTheTwoInertBoxesTakeTypingAndTheyChangeNothing) {
     TfrmCalc& s = Open();
-    for (const auto& [name, text] : Expected().boxes()) {
-        const bool typable = std::string_view(name) == "editPerCent0" ||
-                             std::string_view(name) == "editStateTaxRate";
-        EXPECT_EQ(s.Box(name)->isReadOnly(), !typable) << name;
+    for (const ResultBox& box : kResultBoxes) {
+        const bool typable = box.control == "editPerCent0" || box.control == "editStateTaxRate";
+        EXPECT_EQ(controlNamed<QLineEdit>(s, box.control)->isReadOnly(), !typable) << box.control;
     }
     const std::int32_t stateTax = app->plan().StateTaxRate;
     FocusTo(s.editStateTaxRate);

@@ -36,7 +36,7 @@ void PrintTo(const WholePlanCase& c, std::ostream* os) { *os << c.name; }
 
 std::map<std::string, std::string> boxesOf(const ResultTexts& t) {
     std::map<std::string, std::string> out;
-    for (const auto& [name, text] : t.boxes()) out[name] = *text;
+    for (const ResultBox& box : kResultBoxes) out[std::string(box.control)] = t.*box.text;
     return out;
 }
 

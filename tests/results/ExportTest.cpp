@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "results/Calc.h"
-#include "results/ResultLabels.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsPdf.h"
 #include "screens/DataInput.h"
@@ -143,7 +142,7 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
         {"editTotalInvestments", "INVESTMENT TOTAL"},
         {"editWithDrawalNeeded", "WITHDRAWAL NEEDED"}};
     for (const auto& [box, label] : besides) {
-        const QString text = s.Box(box)->text();
+        const QString text = controlNamed<QLineEdit>(s, box)->text();
         const QRegularExpression line(
             QStringLiteral("(^| )%1 %2 [$%]")
                 .arg(QRegularExpression::escape(label), QRegularExpression::escape(text)),
@@ -155,10 +154,11 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
     const char* const shares[] = {"editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"};
     for (std::size_t k = 0; k < 4; ++k) {
         const QString subTotal = QStringLiteral("sub total %1, %2 % of Total")
-                                     .arg(s.Box(totals[k])->text(), s.Box(shares[k])->text());
+                                     .arg(controlNamed<QLineEdit>(s, totals[k])->text(),
+                                          controlNamed<QLineEdit>(s, shares[k])->text());
         EXPECT_TRUE(all.contains(
             QStringLiteral("%1, risk category %2 %3")
-                .arg(QString::fromLatin1(CategoryHeadings[k].data(), CategoryHeadings[k].size()))
+                .arg(QString::fromLatin1(kCategoryHeadings[k].data(), kCategoryHeadings[k].size()))
                 .arg(k)
                 .arg(subTotal)))
             << qPrintable(subTotal);

@@ -92,8 +92,8 @@ TEST_F(BondsScreen, LeavingTheGridGivesCategoryMessagesBeforeTheYesNoMessage) {
     ASSERT_TRUE(CommitWithReturn(*s.StringGridTable));
     EXPECT_TRUE(Boxes().empty()) << "nothing is checked while typing";
     MoveFocusTo(s.btnDeleteLine);
-    EXPECT_EQ(Boxes(), (std::vector<QString>{Text(RiskCategoryMessage), Text(RiskCategoryMessage),
-                                             Text(YesNoMessage)}));
+    EXPECT_EQ(Boxes(), (std::vector<QString>{Text(kRiskCategoryMessage), Text(kRiskCategoryMessage),
+                                             Text(kYesNoMessage)}));
     for (const ShownBox& box : shell.boxes.shown) EXPECT_EQ(box.kind, platform::MsgKind::Warning);
     EXPECT_EQ(plan().Bonds[1].RiskCategory, 3);
     EXPECT_EQ(plan().Bonds[2].RiskCategory, 3);
@@ -167,7 +167,7 @@ TEST_F(BondsScreen, DoneAfterTypingRunsTheChecksBeforeLeaving) {
     TfrmDebt& s = Open();
     TypeIntoCell(*s.StringGridTable, 0, 0, "Bond");
     ClickOn(s.btnReturnToMiscInput);
-    EXPECT_EQ(Boxes(), std::vector<QString>{Text(YesNoMessage)});
+    EXPECT_EQ(Boxes(), std::vector<QString>{Text(kYesNoMessage)});
     EXPECT_EQ(plan().Bonds[1].TaxFree, "N");
     EXPECT_FALSE(s.isVisible());
 }

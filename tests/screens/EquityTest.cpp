@@ -58,8 +58,8 @@ TEST_F(StocksScreen, LeavingGivesCategoryThenAutoReinvestThenTaxFreeMessagesUppe
         cellsAtEachBox.push_back(cells);
     };
     MoveFocusTo(s.btnDeleteLine);
-    const QString yn = Text(YesNoMessage);
-    EXPECT_EQ(Boxes(), (std::vector<QString>{Text(RiskCategoryMessage), yn, yn, yn, yn}));
+    const QString yn = Text(kYesNoMessage);
+    EXPECT_EQ(Boxes(), (std::vector<QString>{Text(kRiskCategoryMessage), yn, yn, yn, yn}));
     EXPECT_EQ(cellsAtEachBox, (std::vector<std::string>{"....", "....", "N...", "NN..", "NNN."}))
         << "each cell is corrected after its own message, Auto Reinvest cells first";
     EXPECT_EQ(plan().Stocks[2].RiskCategory, 3);

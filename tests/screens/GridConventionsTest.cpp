@@ -26,11 +26,11 @@ struct Log {
     }
 };
 
-const std::string CategoryBox = "box: " + std::string(RiskCategoryMessage);
-const std::string YesNoBox = "box: " + std::string(YesNoMessage);
+const std::string CategoryBox = "box: " + std::string(kRiskCategoryMessage);
+const std::string YesNoBox = "box: " + std::string(kYesNoMessage);
 
-TEST(RiskCategoryMessage, EndsInTwoBlanks) {
-    EXPECT_TRUE(RiskCategoryMessage.ends_with("value.  "));
+TEST(kRiskCategoryMessage, EndsInTwoBlanks) {
+    EXPECT_TRUE(kRiskCategoryMessage.ends_with("value.  "));
 }
 
 // Store at once ------------------------------------------------------------------------------
@@ -53,7 +53,7 @@ TEST_P(StoreAtOnce, KeepsWhatTheFieldCanHold) {
     plan.Bonds[1].CurrentValue = 777;
     plan.Bonds[1].TaxFree = "Y";
     const StoreCase& c = GetParam();
-    StoreTypedCell(plan.Bonds, BondColumns, c.col, 0, c.typed);
+    storeTypedCell(plan.Bonds, kBondColumns, c.col, 0, c.typed);
     EXPECT_EQ(plan.Bonds[1].Name, c.name);
     EXPECT_EQ(plan.Bonds[1].CurrentValue, c.value);
     EXPECT_EQ(plan.Bonds[1].TaxFree, c.taxFree);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreAtOnce, TouchesOnlyTheReportedCell) {
     Plan plan;
-    StoreTypedCell(plan.Stocks, StockColumns, 2, 4, "500");
+    storeTypedCell(plan.Stocks, kStockColumns, 2, 4, "500");
     for (int i = 1; i <= MaxHoldings; ++i) {
         EXPECT_EQ(plan.Stocks[i].CurrentValue, i == 5 ? 500 : 0) << "row " << i;
         EXPECT_EQ(plan.Stocks[i].Basis, 0);
@@ -84,9 +84,9 @@ TEST(StoreAtOnce, TouchesOnlyTheReportedCell) {
 
 TEST(StoreAtOnce, GridRowWithoutTableRowChangesNothing) {
     Plan plan;
-    StoreTypedCell(plan.RegularIRAs, IRAColumns, 0, MaxHoldings, "Ghost");
-    StoreTypedCell(plan.RegularIRAs, IRAColumns, 1, MaxHoldings, "99");
-    StoreTypedCell(plan.RegularIRAs, IRAColumns, 1, -1, "99");
+    storeTypedCell(plan.RegularIRAs, kIRAColumns, 0, MaxHoldings, "Ghost");
+    storeTypedCell(plan.RegularIRAs, kIRAColumns, 1, MaxHoldings, "99");
+    storeTypedCell(plan.RegularIRAs, kIRAColumns, 1, -1, "99");
     for (const TIRAHolding& row : plan.RegularIRAs) {
         EXPECT_EQ(row.Name, "");
         EXPECT_EQ(row.CurrentValue, 0);
@@ -96,7 +96,8 @@ TEST(StoreAtOnce, GridRowWithoutTableRowChangesNothing) {
 TEST(StoreAtOnce, ReportsAtEveryKeystrokeEndWithTheSameValueAsOneReport) {
     Plan plan;
     for (const char* text : {"1", "12", "123", "123"}) {
-        StoreTypedCell(plan.Stocks, StockColumns, StockRiskCategoryCol - 1, 2, text);
+        storeTypedCell(plan.Stocks, kStockColumns,
+                       columnOf(kStockColumns, &TStockHolding::LossFactor), 2, text);
     }
     EXPECT_EQ(plan.Stocks[3].LossFactor, 123);
 }
@@ -112,7 +113,7 @@ TEST(FillGrid, ShowsNamedRowsInGridColumnOrderAndBlanksUnnamedRows) {
     unnamed.TaxFree = "N";
     std::vector<std::vector<std::string>> grid(MaxHoldings + 1,
                                                std::vector<std::string>(6, "stale"));
-    FillGrid(plan.Bonds, BondColumns, [&](int col, int row, const std::string& text) {
+    fillGrid(plan.Bonds, kBondColumns, [&](int col, int row, const std::string& text) {
         grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)) = text;
     });
     EXPECT_EQ(grid[0], (std::vector<std::string>{"T-Bill", "1000", "5", "Y", "2", "1"}));
@@ -125,7 +126,7 @@ TEST(FillGrid, ShowsAFifteenCharacterNameWhole) {
     Plan plan;
     plan.Stocks[3].Name = "ABCDEFGHIJKLMNO";
     std::string shown;
-    FillGrid(plan.Stocks, StockColumns, [&](int col, int row, const std::string& text) {
+    fillGrid(plan.Stocks, kStockColumns, [&](int col, int row, const std::string& text) {
         if (col == 0 && row == 2) shown = text;
     });
     EXPECT_EQ(shown, "ABCDEFGHIJKLMNO");
@@ -141,8 +142,8 @@ TEST(RiskCategoryPass, OneMessagePerRowUpperRowFirstEachFollowedByItsCorrection)
     plan.Bonds[3].RiskCategory = 3;
     Log log;
     std::vector<std::int32_t> seenAtMessage;
-    RiskCategoryPass(
-        plan.Bonds, BondColumns, BondRiskCategoryCol,
+    riskCategoryPass(
+        plan.Bonds, kBondColumns, columnOf(kBondColumns, &TBondHolding::RiskCategory),
         [&](std::string_view text) {
             seenAtMessage.push_back(plan.Bonds[2].RiskCategory);
             log.warn()(text);
@@ -165,7 +166,8 @@ TEST(FlagPass, CorrectsOnlyNamedRowsWhoseFlagIsNotExactlyYOrN) {
     }
     plan.Stocks[6].TaxFree = "X";  // unnamed: no message
     Log log;
-    FlagPass(plan.Stocks, StockColumns, StockTaxFreeCol, log.warn(), log.cells());
+    flagPass(plan.Stocks, kStockColumns, columnOf(kStockColumns, &TStockHolding::TaxFree),
+             log.warn(), log.cells());
     EXPECT_EQ(log.events, (std::vector<std::string>{YesNoBox, "cell 7,0 := N", YesNoBox,
                                                     "cell 7,3 := N", YesNoBox, "cell 7,4 := N"}));
     EXPECT_EQ(plan.Stocks[1].TaxFree, "N");
@@ -217,7 +219,7 @@ TEST_P(DeleteRow, MovesTheRowsBelowUpAndEmptiesRowForty) {
     const DeleteCase& c = GetParam();
     const Plan before = FullStockTable();
     Plan plan = before;
-    DeleteTableRow(plan.Stocks, StockColumns, c.selectedRow);
+    deleteTableRow(plan.Stocks, kStockColumns, c.selectedRow);
     for (int i = 1; i <= MaxHoldings; ++i) {
         if (i == MaxHoldings && c.row40Emptied) {
             EXPECT_TRUE(SameUserFields(plan.Stocks[i], TStockHolding{})) << "row 40 empty";
@@ -243,7 +245,7 @@ TEST(DeleteRow, LeavesTheOtherTablesAlone) {
     plan.RothIRAs[1].Name = "Roth";
     plan.RegularIRAs[1].Name = "IRA";
     plan.RegularIRAs[2].Name = "IRA 2";
-    DeleteTableRow(plan.RegularIRAs, IRAColumns, 0);
+    deleteTableRow(plan.RegularIRAs, kIRAColumns, 0);
     EXPECT_EQ(plan.RegularIRAs[1].Name, "IRA 2");
     EXPECT_EQ(plan.RothIRAs[1].Name, "Roth");
     EXPECT_EQ(plan.Bonds[1].Name, "Bond");

@@ -97,7 +97,7 @@ TEST_F(IRAScreen, MovingToTheRothGridChecksTheRegularTableOnly) {
     ClickCell(*s.StringGridIRAs, 0, 0);
     ClickCell(*s.StringGridRothIRAs, 0, 0);
     ProcessEvents();
-    EXPECT_EQ(Boxes(), std::vector<QString>{Text(RiskCategoryMessage)});
+    EXPECT_EQ(Boxes(), std::vector<QString>{Text(kRiskCategoryMessage)});
     EXPECT_EQ(plan().RegularIRAs[1].RiskCategory, 3);
     EXPECT_EQ(s.StringGridIRAs->Cell(6, 0), "3") << "unnamed rows are corrected too";
     EXPECT_EQ(plan().RothIRAs[1].RiskCategory, 9);
@@ -115,7 +115,7 @@ TEST_F(IRAScreen, DeleteRothRowFromTheRothGridChecksRothFirstThenDeletes) {
     ClickCell(*s.StringGridRothIRAs, 6, 1);
     ClickCell(*s.StringGridRothIRAs, 6, 0);
     ClickOn(s.btnDeleteRowRoth);
-    EXPECT_EQ(Boxes(), std::vector<QString>{Text(RiskCategoryMessage)});
+    EXPECT_EQ(Boxes(), std::vector<QString>{Text(kRiskCategoryMessage)});
     EXPECT_EQ(categoryAtMessage, 8) << "the check ran before the delete";
     EXPECT_EQ(plan().RothIRAs[1].Name, "Roth B");
     EXPECT_EQ(plan().RothIRAs[2].Name, "");

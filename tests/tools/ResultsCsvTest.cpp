@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "results/ResultLabels.h"
+#include "results/ResultTexts.h"
 #include "results/ResultsCsv.h"
 #include "tests/support/Csv.h"
 #include "tests/tools/ReportRun.h"
@@ -32,9 +32,14 @@ TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
     const auto expected = nlohmann::ordered_json::parse(json.out);
 
     std::vector<CsvRecord> want = {Header};
+    auto labelOf = [](const std::string& control) {
+        for (const ResultBox& box : kResultBoxes)
+            if (box.control == control) return std::string(box.label);
+        return std::string();
+    };
     for (const auto& box : expected["boxes"].items())
-        want.push_back({"box", box.key(), std::string(boxLabel(box.key())),
-                        box.value().get<std::string>(), "", "", "", "", ""});
+        want.push_back({"box", box.key(), labelOf(box.key()), box.value().get<std::string>(), "",
+                        "", "", "", ""});
     for (std::size_t k = 0; k < expected["categories"].size(); ++k) {
         std::size_t rank = 0;
         for (const auto& entry : expected["categories"][k])

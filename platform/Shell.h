@@ -1,17 +1,19 @@
 // What every screen gets from the running program: the plan, the message boxes, the shared
-// commands and the screens to move between. The application implements it.
+// commands and the screens to move between. The application implements it; the screens, the
+// Results screen among them, know the program through it alone.
 #pragma once
 
-#include "plan/Plan.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/MessageBoxes.h"
 
 namespace korvela {
 
+struct Plan;
+
 // The help's context numbers.
-constexpr int HelpContents = 0;
-constexpr int HelpTutorial = 1;
+constexpr int kHelpContents = 0;
+constexpr int kHelpTutorial = 1;
 
 class Shell {
   public:
@@ -26,7 +28,7 @@ class Shell {
     virtual void ShowPrintHint(platform::Form& screen) = 0;
     // The print and file dialogs.
     virtual platform::Dialogs& dialogs() = 0;
-    // Opens the help at a context number: HelpContents or HelpTutorial.
+    // Opens the help at a context number: kHelpContents or kHelpTutorial.
     virtual void OpenHelp(int context) = 0;
     // The screen instances, in the order of creation.
     virtual platform::Form& frmTitlepage() = 0;

@@ -1,0 +1,20 @@
+// A one-line edit box of a screen. The program's text is shown from its first character, also
+// when it is wider than the box: a number read by its tail is a wrong number.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace korvela::platform {
+
+class EditBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit EditBox(QWidget* parent) : QLineEdit(parent) {}
+
+    // Puts the program's text into the box, the cursor before its first character (a line
+    // edit leaves it after the last one).
+    void SetText(const QString& text);
+};
+
+}  // namespace korvela::platform
