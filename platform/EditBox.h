@@ -15,6 +15,11 @@ class EditBox : public QLineEdit {
     // Puts the program's text into the box, the cursor before its first character (a line
     // edit leaves it after the last one).
     void SetText(const QString& text);
+
+  protected:
+    // Tab into the box selects its whole text, as a line edit does, but with the cursor at
+    // the start, so that the box still shows the first character.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace korvela::platform

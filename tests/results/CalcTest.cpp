@@ -102,6 +102,33 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
     checkBoxes("after the next calculation");
 }
 
+// Tab into a box selects its whole text, so that Ctrl+C copies it, and still shows it from its
+// first character.
+TEST_F(CalcTest, TabIntoABoxSelectsItsWholeTextWithTheCursorAtTheStart) {
+    Start("sample.dta");
+    app->plan().Budget = 900000;  // a federal rate wider than its box: 39.5999999999767
+    ClickOn(titlepage(*app).btnEnterData);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ClickOn(dataInput(*app).btnResults);
+    ASSERT_TRUE(Activate(app->frmCalc()));
+    TfrmCalc& s = calc(*app);
+    ClickOn(s.editTotalZero);
+    std::vector<QLineEdit*> reached;
+    for (std::size_t i = 1; i < kResultBoxes.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr) << "Tab leads from box to box";
+        reached.push_back(box);
+        box->grab();  // lays the text out as painting does
+        EXPECT_EQ(box->cursorPosition(), 0) << qPrintable(box->objectName());
+        EXPECT_EQ(box->selectedText(), box->text()) << qPrintable(box->objectName());
+        const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.left(), box->width() / 2) << qPrintable(box->objectName());
+    }
+    EXPECT_NE(std::find(reached.begin(), reached.end(), s.editTaxRate), reached.end());
+    EXPECT_GT(s.fontMetrics().horizontalAdvance(s.editTaxRate->text()), s.editTaxRate->width());
+}
+
 TEST_F(CalcTest, AGridCellWiderThanItsColumnKeepsItsStartAndShowsItsWholeTextAsTip) {
     TfrmCalc& s = Open();
     platform::StringGrid* grid = s.StringGrid0;
