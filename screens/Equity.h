@@ -2,18 +2,13 @@
 // Stocks table.
 #pragma once
 
-#include <QString>
-
-#include "platform/Form.h"
-#include "screens/HoldingsGridBinding.h"
+#include "screens/HoldingsTableScreen.h"
 
 class QLabel;
 
 namespace korvela {
 
-class Shell;
-
-class TfrmEquity : public platform::Form {
+class TfrmEquity : public HoldingsTableScreen<TStockHolding, kStockColumns.size()> {
     Q_OBJECT
   public:
     explicit TfrmEquity(Shell& shell);
@@ -21,26 +16,7 @@ class TfrmEquity : public platform::Form {
     // Grid row (from 0) of the cell last selected in StringGridTable; kept while hidden.
     int SelectedStockRow = 0;
 
-    platform::StringGrid* StringGridTitles;
-    platform::StringGrid* StringGridTable;
     QLabel* lblProbabilityInstruction;
-    platform::Button* btnDeleteLine;
-    platform::Button* btnReturnToMiscInput;
-
-  protected:
-    void FormActivate() override;
-
-  private:
-    void FormCreate();
-    QString StringGridTableGetEditMask(int ACol, int ARow);
-    void StringGridTableSetEditText(int ACol, int ARow, const QString& Value);
-    void StringGridTableSelectCell(int ACol, int ARow, bool& CanSelect);
-    void StringGridTableExit();
-    void btnDeleteLineClick();
-    void btnReturnToMiscInputClick();
-
-    Shell& m_shell;
-    HoldingsGridBinding<TStockHolding, kStockColumns.size()> m_stocks;
 };
 
 }  // namespace korvela

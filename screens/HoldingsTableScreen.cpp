@@ -1,0 +1,91 @@
+#include "screens/HoldingsTableScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/Handlers.h"
+#include "platform/Shell.h"
+
+namespace korvela {
+
+template <class Row, std::size_t N>
+HoldingsTableScreen<Row, N>::HoldingsTableScreen(Shell& shell, const QString& caption,
+                                                 const Layout& layout,
+                                                 HoldingsTable<Row> Plan::*table,
+                                                 const HoldingsColumns<Row, N>& columns,
+                                                 int& selectedRow)
+    : platform::Form(caption, layout.frm, false),
+      m_shell(shell),
+      m_table(shell, table, columns, selectedRow),
+      m_titleLastRowHeight(layout.titleLastRowHeight) {
+    using namespace platform;
+    constexpr int kColCount = static_cast<int>(N);
+    StringGridTitles =
+        makeTitleGrid(this, layout.StringGridTitles, kColCount, layout.titleRowHeight);
+    StringGridTitles->setCursor(Qt::ForbiddenCursor);
+    StringGridTable = makeDataGrid(this, layout.StringGridTable, kColCount, MaxHoldings,
+                                   layout.tableRowHeight);
+    btnDeleteLine = makeButton(this, QStringLiteral("Delete Line"), layout.btnDeleteLine);
+    btnReturnToMiscInput = makeButton(this, QStringLiteral("Done"), layout.btnReturnToMiscInput);
+
+    // Tab order: the grid, "Done", then "Delete Line".
+    setTabOrder(StringGridTable, btnReturnToMiscInput);
+    setTabOrder(btnReturnToMiscInput, btnDeleteLine);
+
+    m_table.bind(*StringGridTable, *this,
+                 {&HoldingsTableScreen::StringGridTableGetEditMask,
+                  &HoldingsTableScreen::StringGridTableSetEditText,
+                  &HoldingsTableScreen::StringGridTableSelectCell,
+                  &HoldingsTableScreen::StringGridTableExit});
+    bindClick(*btnDeleteLine, *this, &HoldingsTableScreen::btnDeleteLineClick);
+    bindDone(*btnReturnToMiscInput, *this, &HoldingsTableScreen::btnReturnToMiscInputClick);
+
+    FormCreate();
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::FormCreate() {
+    if (m_titleLastRowHeight > 0)
+        StringGridTitles->SetRowHeight(kTitleGridRows - 1, m_titleLastRowHeight);
+    m_table.writeTitles(*StringGridTitles);
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::FormActivate() {
+    m_table.fill();
+}
+
+template <class Row, std::size_t N>
+QString HoldingsTableScreen<Row, N>::StringGridTableGetEditMask(int ACol, int ARow) {
+    return m_table.getEditMask(ACol, ARow);
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::StringGridTableSetEditText(int ACol, int ARow,
+                                                             const QString& Value) {
+    m_table.setEditText(ACol, ARow, Value);
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::StringGridTableSelectCell(int ACol, int ARow, bool& CanSelect) {
+    m_table.selectCell(ACol, ARow, CanSelect);
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::StringGridTableExit() {
+    m_table.leaveGrid();
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::btnDeleteLineClick() {
+    m_table.deleteSelectedRow();
+    FormActivate();
+}
+
+template <class Row, std::size_t N>
+void HoldingsTableScreen<Row, N>::btnReturnToMiscInputClick() {
+    GoTo(m_shell.frmDataInput());
+}
+
+template class HoldingsTableScreen<TBondHolding, kBondColumns.size()>;
+template class HoldingsTableScreen<TStockHolding, kStockColumns.size()>;
+
+}  // namespace korvela
