@@ -26,12 +26,12 @@ constexpr Place btnReturnToMiscInput{"btnReturnToMiscInput", 512, 240, 81, 25, {
 }  // namespace
 
 TfrmEquity::TfrmEquity(Shell& shell)
-    : HoldingsTableScreen(shell, QStringLiteral("Equity Investments"),
-                          {layout::frmEquity, layout::StringGridTitles, layout::kTitleRowHeight,
-                           layout::kTitleLastRowHeight, layout::StringGridTable,
-                           layout::kTableRowHeight, layout::btnDeleteLine,
-                           layout::btnReturnToMiscInput},
-                          &Plan::Stocks, kStockColumns, SelectedStockRow) {
+    : HoldingsTableScreen(
+          shell, QStringLiteral("Equity Investments"),
+          {layout::frmEquity, layout::StringGridTitles, layout::kTitleRowHeight,
+           layout::kTitleLastRowHeight, layout::StringGridTable, layout::kTableRowHeight,
+           layout::btnDeleteLine, layout::btnReturnToMiscInput},
+          &Plan::Stocks, kStockColumns, SelectedStockRow) {
     lblProbabilityInstruction = platform::makeLabel(
         this,
         QStringLiteral("Portfolio Risk Categories are:  Zero (0), Low (1), Medium (2), High (3)"),

@@ -21,8 +21,8 @@ HoldingsTableScreen<Row, N>::HoldingsTableScreen(Shell& shell, const QString& ca
     StringGridTitles =
         makeTitleGrid(this, layout.StringGridTitles, kColCount, layout.titleRowHeight);
     StringGridTitles->setCursor(Qt::ForbiddenCursor);
-    StringGridTable = makeDataGrid(this, layout.StringGridTable, kColCount, MaxHoldings,
-                                   layout.tableRowHeight);
+    StringGridTable =
+        makeDataGrid(this, layout.StringGridTable, kColCount, MaxHoldings, layout.tableRowHeight);
     btnDeleteLine = makeButton(this, QStringLiteral("Delete Line"), layout.btnDeleteLine);
     btnReturnToMiscInput = makeButton(this, QStringLiteral("Done"), layout.btnReturnToMiscInput);
 
