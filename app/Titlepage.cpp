@@ -90,6 +90,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     for (const char* line : kDescriptionLines) lines << QString::fromLatin1(line);
     memoDescription->setPlainText(lines.join(QLatin1Char('\n')));
     memoDescription->moveCursor(QTextCursor::Start);
+    memoDescription->setAccessibleName(QStringLiteral("Description"));
 
     btnEnterData = makeButton(this, QStringLiteral("Enter Data"), layout::btnEnterData);
     btnEnterData->SetHint(QStringLiteral("Enter data, then see results."));

@@ -89,6 +89,8 @@ Form::~Form() {
 QMenuBar* Form::MainMenu() {
     if (!m_menu) {
         m_menu = new QMenuBar(this);
+        m_menu->setObjectName(QStringLiteral("MainMenu1"));
+        m_menu->setAccessibleName(QStringLiteral("Menu"));
         m_menu->setNativeMenuBar(false);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menu);
     }

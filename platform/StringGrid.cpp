@@ -1,5 +1,6 @@
 #include "platform/StringGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -218,6 +219,34 @@ class GridHeader : public QHeaderView {
     StringGrid* m_grid;
 };
 
+// Whether a screen reader listens, and the cells of every grid described when one starts.
+class CellDescriptions final : public QAccessible::ActivationObserver {
+  public:
+    static bool Listening() {
+        Watch();
+        return s_listening || QAccessible::isActive();
+    }
+
+    static void Watch() {
+        static CellDescriptions observer;
+        static const bool installed = [] {
+            QAccessible::installActivationObserver(&observer);
+            return true;
+        }();
+        (void)installed;
+    }
+
+    void accessibilityActiveChanged(bool active) override {
+        s_listening = active;
+        if (!active) return;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* grid = qobject_cast<StringGrid*>(widget)) grid->DescribeCells();
+    }
+
+  private:
+    static inline bool s_listening = false;
+};
+
 namespace {
 // The header of the top row, drawn or not: its sections take the grid's column widths and are
 // never clicked.
@@ -330,6 +359,33 @@ void StringGrid::Reshape(const Before& before) {
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + GridLine());
     for (int r = 0; r < m_rowCount; ++r)
         if (m_rowHeights[r] > 0 || r < headerRows) SetRowHeight(r, m_rowHeights[r]);
+    DescribeCells();
+}
+
+void StringGrid::SetColumnTitles(const QStringList& titles) {
+    m_columnTitles = titles;
+    DescribeCells();
+}
+
+void StringGrid::DescribeCells() {
+    if (m_columnTitles.isEmpty() || !CellDescriptions::Listening()) return;
+    const int headerRows = HeaderRows();
+    const int cols = std::min(m_colCount, static_cast<int>(m_columnTitles.size()));
+    for (int c = 0; c < cols; ++c) {
+        const QString& title = m_columnTitles[c];
+        if (title.isEmpty()) continue;
+        if (headerRows == 0) {
+            QTableWidgetItem* header = horizontalHeaderItem(c);
+            if (!header) setHorizontalHeaderItem(c, header = new QTableWidgetItem);
+            header->setData(Qt::AccessibleTextRole, title);
+        }
+        for (int r = headerRows; r < m_rowCount; ++r) {
+            if (IsFixed(c, r)) continue;
+            QTableWidgetItem* cell = CellItem(c, r);
+            if (!cell) setItem(r - headerRows, c, cell = new QTableWidgetItem);
+            cell->setData(Qt::AccessibleDescriptionRole, title);
+        }
+    }
 }
 
 void StringGrid::SetFixedFlags(int col, int row) {

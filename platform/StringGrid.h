@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -63,6 +64,11 @@ class StringGrid : public QTableWidget {
     // over several fixed rows.
     void SetHeaderLikeCells(bool on);
 
+    // The title of each column, which a screen reader gives as the description of each of the
+    // column's cells. The cells hold it only while a screen reader listens, so that a grid keeps
+    // nothing a cell otherwise.
+    void SetColumnTitles(const QStringList& titles);
+
     QString Cell(int col, int row) const;
     // Never raises OnSetEditText; an open editor of that cell shows the new text.
     void SetCell(int col, int row, const QString& text);
@@ -116,6 +122,7 @@ class StringGrid : public QTableWidget {
     friend class CellDelegate;
     friend class GridSelectionModel;
     friend class GridHeader;
+    friend class CellDescriptions;
 
     // The shape before a change, so that a reshape touches only what the change moved.
     struct Before {
@@ -141,6 +148,9 @@ class StringGrid : public QTableWidget {
     void LeaveByTab(bool next);
     bool RefusesKey(const QKeyEvent& event) const;
     bool Clipped(const QModelIndex& index) const;
+    // Gives every cell that is not fixed its column's title as its accessible description,
+    // and the columns of a grid without a drawn header their titles as header names.
+    void DescribeCells();
 
     int m_colCount = 0;
     int m_rowCount = 0;
@@ -153,6 +163,7 @@ class StringGrid : public QTableWidget {
     bool m_headerLikeCells = false;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;  // 0: the default height
+    QStringList m_columnTitles;
     CellDelegate* m_delegate;
 };
 

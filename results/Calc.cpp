@@ -246,16 +246,28 @@ void TfrmCalc::makeMenu() {
 
 void TfrmCalc::FormCreate() {
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-        const std::string_view name = kResultBoxes[i].control;
+        const ResultBox& box = kResultBoxes[i];
         m_boxes[i] = findChild<platform::EditBox*>(
-            QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
+            QLatin1String(box.control.data(), static_cast<qsizetype>(box.control.size())));
+        // A screen reader says what the box shows, as an exported report does.
+        m_boxes[i]->setAccessibleName(
+            QString::fromLatin1(box.label.data(), static_cast<qsizetype>(box.label.size())));
     }
-    for (platform::StringGrid* grid : Grids()) {
-        for (int c = 0; c < layout::kGridCols; ++c) grid->SetColWidth(c, layout::kColWidths[c]);
-        grid->SetCell(0, 0, "Name");
-        grid->SetCell(1, 0, "Value");
-        grid->SetCell(2, 0, "RV");
+    const QStringList titles{QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("RV")};
+    const auto grids = Grids();
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+        platform::StringGrid* grid = grids[k];
+        for (int c = 0; c < layout::kGridCols; ++c) {
+            grid->SetColWidth(c, layout::kColWidths[c]);
+            grid->SetCell(c, 0, titles[c]);
+        }
+        grid->setAccessibleName(QString::fromLatin1(
+            kCategoryHeadings[k].data(), static_cast<qsizetype>(kCategoryHeadings[k].size())));
+        grid->SetColumnTitles(titles);
     }
+    // The panel is named after the menu that opens it.
+    memoHelp->setAccessibleName(
+        findChild<QMenu*>(QStringLiteral("hlpThisScreen"))->title().remove(QLatin1Char('&')));
 }
 
 void TfrmCalc::FormActivate() { Calculate(); }

@@ -123,7 +123,22 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     makeNotesAndBottomRow();
     makeMenu();
     orderTabs();
+    nameForScreenReaders();
     btnResults->setFocus();
+}
+
+// The frames, grids and cells have no caption of their own: a screen reader says the labels
+// beside them.
+void TfrmDataInput::nameForScreenReaders() {
+    Bevel1->setAccessibleName(lblPersonalData->text());
+    Bevel2->setAccessibleName(lblFinancialAssumptions->text());
+    Bevel3->setAccessibleName(lblEnterDataFor->text());
+    StringGridAge->setAccessibleName(lblCurrentAge->text());
+    StringGridAge->SetColumnTitles({lblSelf->text(), lblSpouse->text()});
+    StringGridBudget->setAccessibleName(lblBudget->text() + QLatin1Char(' ') +
+                                        lblLessTaxes->text());
+    StringGridInflation->setAccessibleName(lblAnnual->text());
+    StringGridStateTaxRate->setAccessibleName(lblStateTaxRate->text());
 }
 
 void TfrmDataInput::makePersonalData() {

@@ -66,6 +66,7 @@ class TfrmDataInput : public platform::Form {
     void makeNotesAndBottomRow();
     void makeMenu();
     void orderTabs();
+    void nameForScreenReaders();
 
     void RadioButtonSClick();
     void RadioButtonMarriedClick();

@@ -75,6 +75,9 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
 void TfrmEarnings::FormCreate() {
     StringGridEarnings->SetCell(kSelfCol, kTitleRow, kTitle);
     StringGridEarnings->SetCell(kSpouseCol, kTitleRow, kTitle);
+    // What a screen reader says: the heading above the grid, the column heads above the cells.
+    StringGridEarnings->setAccessibleName(lblContinuedEarnings->text());
+    StringGridEarnings->SetColumnTitles({lblSelf->text(), lblSpouse->text()});
 }
 
 // The spouse column shows only while the status is married; any other status leaves the

@@ -95,6 +95,9 @@ void TfrmEntitlements::FormCreate() {
                                     QStringLiteral("Social Security"));
     StringGridEntitlements->SetCell(kTitleCol, kPensionsRow, QStringLiteral("Pensions"));
     StringGridEntitlements->SetCell(kTitleCol, kTaxFreeRow, QStringLiteral("Tax Free Benefits"));
+    // What a screen reader says: the screen's caption, the column heads above the cells.
+    StringGridEntitlements->setAccessibleName(windowTitle());
+    StringGridEntitlements->SetColumnTitles({QString(), lblSelf->text(), lblSpouse->text()});
 }
 
 // The spouse column shows only while the status is married; any other status leaves the

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -75,6 +76,18 @@ void writeTitles(platform::StringGrid& titles, const HoldingsColumns<Row, N>& co
         for (std::size_t line = 0; line < columns[c].title.size(); ++line)
             titles.SetCell(col, static_cast<int>(line), toCellText(columns[c].title[line]));
     }
+}
+
+// Each column's title as one line ("Current Value ($)").
+template <class Row, std::size_t N>
+QStringList columnTitles(const HoldingsColumns<Row, N>& columns) {
+    QStringList titles;
+    for (const HoldingsColumn<Row>& column : columns) {
+        QStringList lines;
+        for (const std::string_view line : column.title) lines << toCellText(line);
+        titles << lines.join(QLatin1Char(' ')).simplified();
+    }
+    return titles;
 }
 
 template <class Row, std::size_t N>

@@ -37,10 +37,14 @@ class HoldingsGridBinding {
         bindGrid(grid, screen, handlers);
     }
 
-    // FormCreate: the titles into the title grid, the column widths of both grids.
-    void writeTitles(platform::StringGrid& titles) const {
+    // FormCreate: the titles into the title grid, the column widths of both grids, and what a
+    // screen reader says of them: `name` for the grids, each column's title for its cells.
+    void writeTitles(platform::StringGrid& titles, const QString& name) const {
         korvela::writeTitles(titles, m_columns);
         setColumnWidths(*m_grid, m_columns);
+        m_grid->setAccessibleName(name);
+        m_grid->SetColumnTitles(columnTitles(m_columns));
+        titles.setAccessibleName(name + QStringLiteral(", column titles"));
     }
 
     // FormActivate: the table into the grid.

@@ -45,7 +45,7 @@ template <class Row, std::size_t N>
 void HoldingsTableScreen<Row, N>::FormCreate() {
     if (m_titleLastRowHeight > 0)
         StringGridTitles->SetRowHeight(kTitleGridRows - 1, m_titleLastRowHeight);
-    m_table.writeTitles(*StringGridTitles);
+    m_table.writeTitles(*StringGridTitles, windowTitle());
 }
 
 template <class Row, std::size_t N>

@@ -85,8 +85,8 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
 }
 
 void TfrmIRAs::FormCreate() {
-    m_iras.writeTitles(*StringGridIRATitles);
-    m_roth.writeTitles(*StringGridRothTitles);
+    m_iras.writeTitles(*StringGridIRATitles, lblRegularIRAs->text());
+    m_roth.writeTitles(*StringGridRothTitles, lblRothIRAs->text());
 }
 
 void TfrmIRAs::FormActivate() {

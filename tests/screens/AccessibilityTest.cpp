@@ -1,0 +1,129 @@
+// What a screen reader is told of every screen's controls, and that every control is found by
+// its name.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <functional>
+#include <ostream>
+
+#include "platform/Button.h"
+#include "platform/StringGrid.h"
+#include "screens/DataInput.h"
+#include "tests/gui/AppFixture.h"
+
+namespace korvela::test {
+
+namespace {
+
+// A screen as the user opens it: from the data input screen with one of its buttons, or
+// without one for the title screen and the data input screen itself.
+struct ScreenCase {
+    const char* caption;
+    std::function<platform::Button*(TfrmDataInput&)> opener;
+    bool fromTitle;  // the data input screen, reached with "Enter Data"
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.caption; }
+
+class ScreenReader : public AppTest, public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    void TearDown() override {
+        AppTest::TearDown();
+        QAccessible::setActive(false);
+    }
+
+    platform::Form& OpenScreen(const ScreenCase& c) {
+        // A married couple's plan shows the spouse's columns and labels too.
+        Start("married-couple.dta");
+        if (c.fromTitle) {
+            ClickOn(titlepage(*app).btnEnterData);
+            EXPECT_TRUE(Activate(app->frmDataInput()));
+        }
+        if (c.opener) {
+            ClickOn(c.opener(dataInput(*app)));
+            EXPECT_TRUE(WaitFor([&c] {
+                return QApplication::activeWindow() &&
+                       QApplication::activeWindow()->windowTitle() == c.caption;
+            }));
+        }
+        // A screen reader that starts listening while the program runs.
+        QAccessible::setActive(true);
+        return *qobject_cast<platform::Form*>(QApplication::activeWindow());
+    }
+
+    // The screen's controls: those of its client area and of the group boxes there, and its
+    // menu bar.
+    static std::vector<QWidget*> Controls(platform::Form& screen) {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : screen.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            controls.push_back(w);
+            if (qobject_cast<QGroupBox*>(w))
+                for (QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    controls.push_back(inner);
+        }
+        if (auto* menu = screen.findChild<QMenuBar*>()) controls.push_back(menu);
+        return controls;
+    }
+};
+
+TEST_P(ScreenReader, EveryVisibleControlHasANameAndItsHintAsDescription) {
+    platform::Form& screen = OpenScreen(GetParam());
+    ASSERT_EQ(screen.windowTitle(), GetParam().caption);
+    int checked = 0;
+    for (QWidget* control : Controls(screen)) {
+        if (!control->isVisible()) continue;
+        ++checked;
+        const QString name = control->objectName();
+        EXPECT_FALSE(name.isEmpty()) << "a " << control->metaObject()->className();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(spoken, nullptr) << qPrintable(name);
+        EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty()) << qPrintable(name);
+        if (!control->toolTip().isEmpty()) {
+            EXPECT_EQ(spoken->text(QAccessible::Description), control->toolTip())
+                << qPrintable(name);
+        }
+    }
+    EXPECT_GT(checked, 1);
+}
+
+// A cell says its column's title, unless the grid has a single column or the cell is fixed.
+TEST_P(ScreenReader, EveryCellOfAGridOfSeveralColumnsIsDescribedByItsColumnTitle) {
+    platform::Form& screen = OpenScreen(GetParam());
+    for (platform::StringGrid* grid : screen.findChildren<platform::StringGrid*>()) {
+        if (!grid->isVisible() || grid->ColCount() < 2 || !grid->isEnabled()) continue;
+        if (grid->focusPolicy() == Qt::ClickFocus) continue;  // a title grid is all titles
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->tableInterface(), nullptr) << qPrintable(grid->objectName());
+        const int headerRows = grid->RowCount() - table->tableInterface()->rowCount();
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            const int row = grid->RowCount() - 1;
+            if (grid->IsFixed(col, row)) continue;
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(row - headerRows, col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_FALSE(cell->text(QAccessible::Description).isEmpty())
+                << qPrintable(grid->objectName()) << " column " << col;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenReader,
+    ::testing::Values(
+        ScreenCase{"Title Page", nullptr, false}, ScreenCase{"Data Input Screen", nullptr, true},
+        ScreenCase{"Continued Earnings", [](TfrmDataInput& s) { return s.btnEarn; }, true},
+        ScreenCase{"Entitlements", [](TfrmDataInput& s) { return s.btnEntitlements; }, true},
+        ScreenCase{"IRAs", [](TfrmDataInput& s) { return s.btnIRAs; }, true},
+        ScreenCase{"Debt Investments", [](TfrmDataInput& s) { return s.btnDebt; }, true},
+        ScreenCase{"Equity Investments", [](TfrmDataInput& s) { return s.btnStocks; }, true},
+        ScreenCase{"Calculation", [](TfrmDataInput& s) { return s.btnResults; }, true}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        QString name = QString::fromLatin1(info.param.caption);
+        name.remove(QLatin1Char(' '));
+        return name.toStdString();
+    });
+
+}  // namespace
+
+}  // namespace korvela::test
