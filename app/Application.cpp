@@ -187,7 +187,7 @@ void Application::Terminate() {
     for (platform::Form* form : std::initializer_list<platform::Form*>{
              m_titlepage.get(), m_equity.get(), m_calc.get(), m_dataInput.get(), m_iras.get(),
              m_earnings.get(), m_debt.get(), m_entitlements.get()})
-        form->hide();
+        form->Hide();
     if (m_help) m_help->hide();
     QCoreApplication::exit(0);
 }

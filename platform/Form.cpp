@@ -110,7 +110,7 @@ void Form::Show() {
             }
             m_placed = true;
         }
-        show();
+        QWidget::show();
         // A desktop may still activate a window that was hidden the moment a message box
         // gave it back the focus (a leave-grid warning before "Done" runs); the focus then
         // moves on from the hidden control to the next one of the tab order. Where the user
@@ -126,7 +126,7 @@ void Form::Show() {
 
 void Form::Hide() {
     m_focusAtHide = focusWidget();
-    hide();
+    QWidget::hide();
     // A hidden screen gives its window back to the window system, and with it the picture of
     // the screen (some 4 bytes a pixel) that would otherwise be kept until the end of the
     // run; showing it again makes a new window and paints it anew.

@@ -29,6 +29,10 @@ class Form : public QWidget {
     // The control that had the focus when the form was hidden has it again.
     void Show();
     void Hide();
+    // A screen is never shown or hidden behind the back of Show and Hide, which keep its
+    // activation, its focus and its window as the program needs them.
+    void show() = delete;
+    void hide() = delete;
     // Hides this form, then shows `target`.
     void GoTo(Form& target);
 
