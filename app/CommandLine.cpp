@@ -104,24 +104,24 @@ CommandLineVerdict ReadCommandLine(const QStringList& args, const DisplayEnviron
 
     const QString tryHelp = QStringLiteral("Try 'korvela --help' for more information.\n");
     if (!parser.parse(args))
-        return end(ExitUsage, {},
+        return end(kExitUsage, {},
                    QStringLiteral("%1: %2\n").arg(kProgram, parser.errorText()) + tryHelp);
     if (!parser.positionalArguments().isEmpty())
-        return end(ExitUsage, {},
+        return end(kExitUsage, {},
                    QStringLiteral("%1: unexpected argument '%2'; korvela opens the plan of the "
                                   "folder it is started in.\n")
                            .arg(kProgram, parser.positionalArguments().first()) +
                        tryHelp);
-    if (parser.isSet(help)) return end(ExitOk, QString::fromLatin1(kHelpText), {});
+    if (parser.isSet(help)) return end(kExitOk, QString::fromLatin1(kHelpText), {});
     if (parser.isSet(version))
-        return end(ExitOk, QStringLiteral("%1 %2\n").arg(kProgram, KORVELA_VERSION), {});
+        return end(kExitOk, QStringLiteral("%1 %2\n").arg(kProgram, KORVELA_VERSION), {});
 
     const QString platform =
         parser.isSet(platformName) ? parser.values(platformName).constLast() : env.platform;
     const bool displayGiven = !env.display.isEmpty() || !env.waylandDisplay.isEmpty() ||
                               parser.isSet(QStringLiteral("display"));
     if (!displayGiven && needsDisplayServer(platform))
-        return end(ExitFailure, {}, QString::fromLatin1(kNoDisplayText));
+        return end(kExitFailure, {}, QString::fromLatin1(kNoDisplayText));
     return {};
 }
 

@@ -16,9 +16,9 @@ struct CommandLineVerdict {
 };
 
 // Exit statuses of korvela.
-inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailure = 1;  // no display, or the plan is open in another window
-inline constexpr int ExitUsage = 2;
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // no display, or the plan is open in another window
+inline constexpr int kExitUsage = 2;
 
 // What can show a window: the environment's DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 struct DisplayEnvironment {

@@ -9,7 +9,7 @@ namespace korvela {
 
 EditWatch::EditWatch(std::function<void()> check) : m_check(std::move(check)) {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(Delay);
+    m_timer.setInterval(kDelay);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_check(); });
     QCoreApplication::instance()->installEventFilter(this);
 }

@@ -14,7 +14,7 @@ class EditWatch final : public QObject {
     Q_OBJECT
   public:
     // How long after the last key or click `check` runs.
-    static constexpr std::chrono::milliseconds Delay{3000};
+    static constexpr std::chrono::milliseconds kDelay{3000};
 
     explicit EditWatch(std::function<void()> check);
     ~EditWatch() override;

@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     korvela::platform::QtMessageBoxes boxes;
     korvela::platform::QtDialogs dialogs;
     const std::unique_ptr<korvela::Application> app = korvela::Application::Launch(
-        boxes, dialogs, korvela::UserDataFileName,
+        boxes, dialogs, korvela::kUserDataFileName,
         korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
-    if (!app) return korvela::ExitFailure;
+    if (!app) return korvela::kExitFailure;
     // The end of the desktop session: the program may ask its save question only when the
     // session manager grants it; either way what was typed is kept in the recovery copy.
     QObject::connect(&qt, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const std::string hello = (here / "hello-world").string();
 
     const korvela::test::TempFolder folder;
-    const fs::path planFile = folder / korvela::UserDataFileName;
+    const fs::path planFile = folder / korvela::kUserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     korvela::test::writeBytes(planFile, korvela::userDataFileBytes(plan));

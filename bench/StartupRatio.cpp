@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
-    korvela::platform::writeFileAtomically(folder / korvela::UserDataFileName,
+    korvela::platform::writeFileAtomically(folder / korvela::kUserDataFileName,
                                            korvela::userDataFileBytes(plan));
 
     struct Platform {

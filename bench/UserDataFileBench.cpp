@@ -20,7 +20,7 @@ class QuietSink : public korvela::LoadWarningSink {
 // of its own.
 void BM_SaveAndLoadFullPlan(benchmark::State& state) {
     const korvela::test::TempFolder folder;
-    const std::filesystem::path file = folder / korvela::UserDataFileName;
+    const std::filesystem::path file = folder / korvela::kUserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     QuietSink sink;
@@ -36,7 +36,7 @@ BENCHMARK(BM_SaveAndLoadFullPlan);
 
 void BM_LoadFullPlan(benchmark::State& state) {
     const korvela::test::TempFolder folder;
-    const std::filesystem::path file = folder / korvela::UserDataFileName;
+    const std::filesystem::path file = folder / korvela::kUserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     korvela::platform::writeFileAtomically(file, korvela::userDataFileBytes(plan));

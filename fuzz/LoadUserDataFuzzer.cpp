@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One folder for the whole run, removed when the process ends.
     static const korvela::test::TempFolder folder;
     const auto input = folder.path() / "input.dta";
-    const auto saved = folder.path() / korvela::UserDataFileName;
+    const auto saved = folder.path() / korvela::kUserDataFileName;
 
     writeFile(input, data, size);
 

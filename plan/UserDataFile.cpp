@@ -9,27 +9,27 @@
 
 namespace korvela {
 
-const char* const LoadWarningText =
+const char* const kLoadWarningText =
     "Your data file has not yet been created or could not be found.  A new file will be "
     "created the next time you EXIT with SAVE.";
 
 namespace {
 
 // How many characters of a line each kind of text keeps; the rest of the line is skipped.
-constexpr std::size_t MarriedMaxChars = 255;
-constexpr std::size_t FlagMaxChars = 1;
+constexpr std::size_t kMarriedMaxChars = 255;
+constexpr std::size_t kFlagMaxChars = 1;
 // An integer's text is at most this long; what follows on its line is skipped.
-constexpr std::size_t IntegerMaxChars = 32;
+constexpr std::size_t kIntegerMaxChars = 32;
 // Characters up to this code (blanks, tabs, line ends) separate integers.
-constexpr unsigned char LastBlankCode = 32;
+constexpr unsigned char kLastBlankCode = 32;
 
-constexpr const char* LineEnd = "\r\n";
+constexpr const char* kLineEnd = "\r\n";
 
 // Every value of the file in the order of its lines. Reading and writing both walk this one
 // list, so they cannot disagree about where a value stands.
 template <class P, class Visitor>
 void forEachFileValue(P& plan, Visitor& v) {
-    v.text(plan.Married, MarriedMaxChars);
+    v.text(plan.Married, kMarriedMaxChars);
     v.integer(plan.AgeSelf);
     v.integer(plan.AgeSpouse);
     v.integer(plan.Budget);
@@ -61,7 +61,7 @@ void forEachFileValue(P& plan, Visitor& v) {
         v.text(row.Name, kMaxNameLength);
         v.integer(row.CurrentValue);
         v.integer(row.InterestRate);
-        v.text(row.TaxFree, FlagMaxChars);
+        v.text(row.TaxFree, kFlagMaxChars);
         v.integer(row.RiskCategory);
         v.integer(row.LossProbability);
     }
@@ -72,8 +72,8 @@ void forEachFileValue(P& plan, Visitor& v) {
         v.integer(row.Dividends);
         v.integer(row.CapGainsDistribution);
         v.integer(row.PriceGrowth);
-        v.text(row.AutoReinvest, FlagMaxChars);
-        v.text(row.TaxFree, FlagMaxChars);
+        v.text(row.AutoReinvest, kFlagMaxChars);
+        v.text(row.TaxFree, kFlagMaxChars);
         v.integer(row.RiskCategory);
         v.integer(row.LossFactor);
     }
@@ -143,7 +143,7 @@ class FileReader {
     void integer(std::int32_t& target) {
         if (m_stopped) return;
         int c = m_in.peek();
-        while (c >= 0 && c <= LastBlankCode) {
+        while (c >= 0 && c <= kLastBlankCode) {
             m_in.get();
             c = m_in.peek();
         }
@@ -153,7 +153,7 @@ class FileReader {
             return;
         }
         std::string token;
-        while (c > LastBlankCode && token.size() < IntegerMaxChars) {
+        while (c > kLastBlankCode && token.size() < kIntegerMaxChars) {
             token.push_back(static_cast<char>(m_in.get()));
             c = m_in.peek();
         }
@@ -212,11 +212,11 @@ class FileWriter {
         // reader would stop the text there anyway.
         const std::size_t end = value.find_first_of("\r\n");
         m_out.append(value, 0, end);
-        m_out += LineEnd;
+        m_out += kLineEnd;
     }
     void integer(std::int32_t value) {
         m_out += IntToStr(value);
-        m_out += LineEnd;
+        m_out += kLineEnd;
     }
     std::string& content() { return m_out; }
 
@@ -257,7 +257,7 @@ LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem
         ok = false;
     }
     if (ok) return LoadResult::Read;
-    sink.loadWarning(LoadWarningText);
+    sink.loadWarning(kLoadWarningText);
     return LoadResult::Warned;
 }
 

@@ -9,10 +9,10 @@
 
 namespace korvela {
 
-inline constexpr const char* UserDataFileName = "UserData.dta";
+inline constexpr const char* kUserDataFileName = "UserData.dta";
 
 // What the user is told when the file could not be read.
-extern const char* const LoadWarningText;
+extern const char* const kLoadWarningText;
 
 // Receives the warning of a load that failed; the desktop program shows it in a box, the
 // report tool prints it. Keeps the plan code free of any user interface.
@@ -30,7 +30,7 @@ enum class LoadResult { Read, Warned };
 // integer line that is not a valid 32-bit integer, stops reading there and raises the warning
 // through the sink; the values not read keep what they had. Never throws.
 LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink,
-                        const std::filesystem::path& file = UserDataFileName);
+                        const std::filesystem::path& file = kUserDataFileName);
 
 // The lines of the file: the sixteen single values, then the rows of the regular IRAs, the Roth
 // IRAs, the bonds and the stocks (7, 7, 6 and 10 lines a row).

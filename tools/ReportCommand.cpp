@@ -29,7 +29,7 @@ class NoteWarningSink : public LoadWarningSink {
 // tells standard error when it could not be read in full.
 LoadResult load(Plan& plan, const std::string& file, std::ostream& err) {
     NoteWarningSink sink;
-    const std::string path = file.empty() ? std::string(UserDataFileName) : file;
+    const std::string path = file.empty() ? std::string(kUserDataFileName) : file;
     const LoadResult result = LoadUserData(plan, sink, path);
     if (result == LoadResult::Warned) {
         std::error_code ec;
@@ -42,7 +42,7 @@ int printPlan(const ReportOptions& options, std::ostream& out, std::ostream& err
     Plan plan;
     const LoadResult result = load(plan, options.files.empty() ? "" : options.files.front(), err);
     out << planToJson(plan).dump(2) << '\n';
-    return result == LoadResult::Warned ? ReportLoadWarning : ReportOk;
+    return result == LoadResult::Warned ? kReportLoadWarning : kReportOk;
 }
 
 // One JSON object a line, its first key naming the file. A file name need not be valid
@@ -85,7 +85,7 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
         }
         out.flush();
     }
-    return warned ? ReportLoadWarning : ReportOk;
+    return warned ? kReportLoadWarning : kReportOk;
 }
 
 bool isModeOption(const std::string& arg) {
@@ -172,16 +172,16 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const auto parsed = parseReportArguments(args);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         err << kProgram << ": " << usage->text << '\n' << reportUsage();
-        return ReportUsageError;
+        return kReportUsageError;
     }
     const ReportOptions& options = std::get<ReportOptions>(parsed);
     switch (options.mode) {
         case ReportMode::Help:
             out << reportUsage();
-            return ReportOk;
+            return kReportOk;
         case ReportMode::Version:
             out << reportVersion();
-            return ReportOk;
+            return kReportOk;
         case ReportMode::Plan:
             return printPlan(options, out, err);
         case ReportMode::Results:
@@ -189,7 +189,7 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         case ReportMode::Csv:
             return printResults(options, out, err);
     }
-    return ReportUsageError;
+    return kReportUsageError;
 }
 
 }  // namespace korvela

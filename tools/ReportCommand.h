@@ -30,9 +30,9 @@ struct UsageError {
 };
 
 // Exit statuses of the tool.
-inline constexpr int ReportOk = 0;
-inline constexpr int ReportLoadWarning = 1;
-inline constexpr int ReportUsageError = 2;
+inline constexpr int kReportOk = 0;
+inline constexpr int kReportLoadWarning = 1;
+inline constexpr int kReportUsageError = 2;
 
 // The options the arguments (without the program name) give, or what makes them a usage error.
 std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<std::string>& args);

@@ -52,7 +52,7 @@ TEST_F(AppTest, MissingPlanFileWarnsBeforeTheTitleScreenAppears) {
     EXPECT_EQ(screensAtWarning, QStringList{"Title Page"}) << "no other screen exists yet";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
     EXPECT_FALSE(titleVisibleAtWarning);
     EXPECT_TRUE(app->frmTitlepage().isVisible());
     EXPECT_EQ(app->plan().Budget, 50000) << "the plan keeps its initial values";

@@ -128,7 +128,7 @@ TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
 
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the plan file's own warning";
-    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
     EXPECT_TRUE(app->frmTitlepage().isVisible());
 }
 

@@ -51,7 +51,7 @@ TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
     ASSERT_TRUE(Activate(app->frmDataInput()));
     TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     EXPECT_FALSE(copyExists()) << "not at every key";
-    ASSERT_TRUE(WaitFor([this] { return copyExists(); }, 3 * EditWatch::Delay.count()));
+    ASSERT_TRUE(WaitFor([this] { return copyExists(); }, 3 * EditWatch::kDelay.count()));
     EXPECT_EQ(copyBudget(), 41000);
     EXPECT_EQ(fileText(), before);
     EXPECT_TRUE(dataInput(*app).StringGridBudget->Editor()) << "the cell stays open for typing";
@@ -151,7 +151,7 @@ TEST_F(RecoveryTest, CopyOfANewPlanIsOfferedAfterTheMissingFilesWarning) {
     boxes.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
     Start();
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(LoadWarningText));
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
     EXPECT_EQ(boxes.shown[1].kind, MsgKind::Confirmation);
     EXPECT_EQ(app->plan().Budget, 41000);
     EXPECT_FALSE(fileExists());

@@ -16,7 +16,7 @@ namespace korvela::test {
 
 namespace {
 
-const std::string Fixtures = KORVELA_FIXTURES;
+const std::string kFixtures = KORVELA_FIXTURES;
 
 class RecordingSink : public LoadWarningSink {
   public:
@@ -40,8 +40,8 @@ Loaded loadFile(const std::filesystem::path& file, Plan start = Plan()) {
 
 Loaded loadBytes(const std::string& bytes, Plan start = Plan()) {
     TempFolder folder;
-    writeBytes(folder / UserDataFileName, bytes);
-    return loadFile(folder / UserDataFileName, std::move(start));
+    writeBytes(folder / kUserDataFileName, bytes);
+    return loadFile(folder / kUserDataFileName, std::move(start));
 }
 
 std::string joinLines(const std::vector<std::string>& lines, const char* end = "\r\n") {
@@ -92,7 +92,7 @@ TEST(LoadUserData, ReadsUserDataInTheCurrentFolderByDefault) {
     const CurrentFolder in(folder.path());
     Plan plan;
     plan.Budget = 1234;
-    writeBytes(UserDataFileName, userDataFileBytes(plan));
+    writeBytes(kUserDataFileName, userDataFileBytes(plan));
     Plan loaded;
     RecordingSink sink;
     EXPECT_EQ(LoadUserData(loaded, sink), LoadResult::Read);
@@ -191,8 +191,8 @@ TEST(PlanDataFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
 
 TEST(PlanDataFile, ValuesKeptOnlyInTheFileComeBackUnchanged) {
     TempFolder folder;
-    writeBytes(folder / UserDataFileName, freshPlanWith({{6, "17"}, {7, "-3"}}));
-    const Loaded first = loadFile(folder / UserDataFileName);
+    writeBytes(folder / kUserDataFileName, freshPlanWith({{6, "17"}, {7, "-3"}}));
+    const Loaded first = loadFile(folder / kUserDataFileName);
     EXPECT_EQ(first.plan.FutureGrowthRate, 17);
     EXPECT_EQ(first.plan.InfLong, -3);
     const Loaded second = loadBytes(userDataFileBytes(first.plan));
@@ -201,7 +201,7 @@ TEST(PlanDataFile, ValuesKeptOnlyInTheFileComeBackUnchanged) {
 }
 
 TEST(PlanDataFile, SampleFileReadsAndIsWrittenBackByteForByte) {
-    const std::filesystem::path sample = Fixtures + "/sample.dta";
+    const std::filesystem::path sample = kFixtures + "/sample.dta";
     const Loaded loaded = loadFile(sample);
     ASSERT_FALSE(loaded.warned);
     const Plan& p = loaded.plan;
@@ -329,7 +329,7 @@ TEST_P(FileHead, ReadsTheFirstValuesAsTheFileHoldsThem) {
     EXPECT_EQ(loaded.plan.Inflation, c.inflation);
 }
 
-const std::string Long300 = std::string(300, 'y');
+const std::string kLong300 = std::string(300, 'y');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileHead,
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{"the 32-bit limits", "No\r\n2147483647\r\n-2147483648\r\n", false, "No",
                  2147483647, -2147483647 - 1, 0, 0},
         HeadCase{"marital status keeps blanks", " Yes \r\n1\r\n", false, " Yes ", 1, 0, 0, 0},
-        HeadCase{"marital status of 300 characters keeps 255", Long300 + "\r\n5\r\n", false,
+        HeadCase{"marital status of 300 characters keeps 255", kLong300 + "\r\n5\r\n", false,
                  std::string(255, 'y'), 5, 0, 0, 0},
         HeadCase{"empty marital status", "\r\n5\r\n", false, "", 5, 0, 0, 0},
         HeadCase{"a letter is no number", "Yes\r\nx\r\n62\r\n", true, "Yes", 60, 60, 50000, 3},
@@ -372,10 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
                  50000, 3}));
 
 TEST(LoadUserData, InvalidNumberStopsReadingAndLaterValuesKeepTheirInitialValues) {
-    const Loaded loaded = loadFile(Fixtures + "/invalid-budget.dta");
+    const Loaded loaded = loadFile(kFixtures + "/invalid-budget.dta");
     EXPECT_TRUE(loaded.warned);
     ASSERT_EQ(loaded.warnings.size(), 1u);
-    EXPECT_EQ(loaded.warnings[0], LoadWarningText);
+    EXPECT_EQ(loaded.warnings[0], kLoadWarningText);
     EXPECT_EQ(loaded.plan.Married, "Yes");
     EXPECT_EQ(loaded.plan.AgeSelf, 71);
     EXPECT_EQ(loaded.plan.AgeSpouse, 69);
@@ -387,7 +387,7 @@ TEST(LoadUserData, NumberThatFailsKeepsTheValueItsVariableHad) {
     Plan start;
     start.Budget = 777;
     start.Stocks[40].LossFactor = 9;
-    const Loaded loaded = loadFile(Fixtures + "/invalid-budget.dta", start);
+    const Loaded loaded = loadFile(kFixtures + "/invalid-budget.dta", start);
     EXPECT_TRUE(loaded.warned);
     EXPECT_EQ(loaded.plan.Budget, 777);
     EXPECT_EQ(loaded.plan.Stocks[40].LossFactor, 9);
@@ -405,7 +405,7 @@ TEST(LoadUserData, InvalidNumberDeepInTheFileKeepsEverythingReadBeforeIt) {
 }
 
 TEST(LoadUserData, FileEndingAfterLineThreeGivesZeroBudgetAndInflationWithoutWarning) {
-    const Loaded loaded = loadFile(Fixtures + "/ends-after-line-3.dta");
+    const Loaded loaded = loadFile(kFixtures + "/ends-after-line-3.dta");
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.Married, "Yes");
     EXPECT_EQ(loaded.plan.AgeSelf, 71);
@@ -418,7 +418,7 @@ TEST(LoadUserData, EmptyFileLeavesEveryValueZeroOrEmptyWithoutWarning) {
     Plan start;
     start.Bonds[5].Name = "kept?";
     start.Stocks[40].TaxFree = "Y";
-    const Loaded loaded = loadFile(Fixtures + "/empty.dta", start);
+    const Loaded loaded = loadFile(kFixtures + "/empty.dta", start);
     EXPECT_FALSE(loaded.warned);
     Plan empty;
     empty.Married.clear();
@@ -441,8 +441,8 @@ TEST(LoadUserData, MissingFileWarnsAndLeavesThePlanAsItWas) {
 
 TEST(LoadUserData, FolderInPlaceOfTheFileWarns) {
     TempFolder folder;
-    std::filesystem::create_directory(folder / UserDataFileName);
-    const Loaded loaded = loadFile(folder / UserDataFileName);
+    std::filesystem::create_directory(folder / kUserDataFileName);
+    const Loaded loaded = loadFile(folder / kUserDataFileName);
     EXPECT_TRUE(loaded.warned);
     EXPECT_EQ(firstEnteredDifference(loaded.plan, Plan()), "");
 }
@@ -460,7 +460,7 @@ TEST(LoadUserData, DeviceOrPipeInPlaceOfTheFileWarnsWithoutWaiting) {
 
 TEST(LoadUserData, LinkToAPlanFileIsRead) {
     TempFolder folder;
-    std::filesystem::create_symlink(Fixtures + "/ends-after-line-3.dta", folder / "link.dta");
+    std::filesystem::create_symlink(kFixtures + "/ends-after-line-3.dta", folder / "link.dta");
     const Loaded loaded = loadFile(folder / "link.dta");
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.AgeSelf, 71);
@@ -510,7 +510,7 @@ TEST(LoadUserData, NameAndFlagAfterTheEndOfTheFileAreEmpty) {
 }
 
 TEST(LoadUserData, SampleFileReadsTheSameWhateverTheLineEnds) {
-    const std::string crlf = readBytes(Fixtures + "/sample.dta");
+    const std::string crlf = readBytes(kFixtures + "/sample.dta");
     const Plan expected = loadBytes(crlf).plan;
     for (const char* end : {"\n", "\r"}) {
         std::string other;

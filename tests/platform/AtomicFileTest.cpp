@@ -35,7 +35,7 @@ using platform::writeFileAtomically;
 
 namespace {
 
-const std::string EarlierContent = "Yes\r\n70\r\n68\r\n12345\r\n";
+const std::string kEarlierContent = "Yes\r\n70\r\n68\r\n12345\r\n";
 
 Plan planToSave() {
     Plan plan;
@@ -70,26 +70,26 @@ std::string saveFailure(const std::filesystem::path& file) {
 
 TEST(AtomicFile, ReplacesAnEarlierLongerFileCompletely) {
     TempFolder folder;
-    const auto file = folder / UserDataFileName;
+    const auto file = folder / kUserDataFileName;
     writeBytes(file, std::string(20000, 'x'));
     save(file);
     EXPECT_EQ(readBytes(file), userDataFileBytes(planToSave()));
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{kUserDataFileName});
 }
 
 TEST(AtomicFile, BareFileNameIsWrittenInTheCurrentFolder) {
     TempFolder folder;
     const CurrentFolder in(folder.path());
-    save(UserDataFileName);
-    EXPECT_EQ(readBytes(folder / UserDataFileName), userDataFileBytes(planToSave()));
+    save(kUserDataFileName);
+    EXPECT_EQ(readBytes(folder / kUserDataFileName), userDataFileBytes(planToSave()));
 }
 
 TEST(AtomicFile, LinkToARegularFileReplacesItsTargetAndStaysALink) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "plans");
     const auto target = folder / "plans" / "mine.dta";
-    writeBytes(target, EarlierContent);
-    const auto link = folder / UserDataFileName;
+    writeBytes(target, kEarlierContent);
+    const auto link = folder / kUserDataFileName;
     std::filesystem::create_symlink(target, link);
     save(link);
     ASSERT_TRUE(std::filesystem::is_symlink(link));
@@ -103,25 +103,25 @@ TEST(AtomicFile, LinkToARegularFileReplacesItsTargetAndStaysALink) {
 TEST(AtomicFile, LinkToNothingIsRefusedAndCreatesNoFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "elsewhere");
-    const auto link = folder / UserDataFileName;
+    const auto link = folder / kUserDataFileName;
     const auto target = folder / "elsewhere" / "gone.dta";
     std::filesystem::create_symlink(target, link);
     EXPECT_EQ(saveFailure(link),
               link.string() + " is a link to " + target.string() + ", which does not exist");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
-    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{UserDataFileName, "elsewhere"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{kUserDataFileName, "elsewhere"}));
 }
 
 TEST(AtomicFile, LinkToAPipeIsRefusedAndLeavesThePipe) {
     TempFolder folder;
     const auto pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const auto link = folder / UserDataFileName;
+    const auto link = folder / kUserDataFileName;
     std::filesystem::create_symlink(pipe, link);
     EXPECT_EQ(saveFailure(link),
               link.string() + " is a link to " + pipe.string() + ", which is not a regular file");
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{UserDataFileName, "pipe"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{kUserDataFileName, "pipe"}));
 }
 
 // A device node of its own, so that a save that went wrong would spoil nothing real.
@@ -132,7 +132,7 @@ TEST(AtomicFile, LinkToADeviceIsRefusedAndLeavesTheDevice) {
         GTEST_SKIP() << "making a device node is not allowed here";
     struct stat before {};
     ASSERT_EQ(::stat(device.c_str(), &before), 0);
-    const auto link = folder / UserDataFileName;
+    const auto link = folder / kUserDataFileName;
     std::filesystem::create_symlink(device, link);
     EXPECT_EQ(saveFailure(link),
               link.string() + " is a link to " + device.string() + ", which is not a regular file");
@@ -145,11 +145,11 @@ TEST(AtomicFile, LinkToADeviceIsRefusedAndLeavesTheDevice) {
 
 TEST(AtomicFile, PipeInPlaceOfTheFileIsRefusedAndLeftAsItWas) {
     TempFolder folder;
-    const auto pipe = folder / UserDataFileName;
+    const auto pipe = folder / kUserDataFileName;
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(saveFailure(pipe), pipe.string() + " is not a regular file");
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{kUserDataFileName});
 }
 
 // A tmpfs of its own, unmounted again when the test ends; tests skip where mounting is not
@@ -179,8 +179,8 @@ TEST(SaveFailure, FullDiskKeepsTheEarlierFile) {
     TempFolder folder;
     SmallDisk disk(folder / "disk", "size=16k");
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk is not allowed here";
-    const auto file = folder / "disk" / UserDataFileName;
-    writeBytes(file, EarlierContent);
+    const auto file = folder / "disk" / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
     // Fill what is left, so that not even the first block of the new file fits.
     {
         std::FILE* fill = std::fopen((folder / "disk" / "fill").c_str(), "wb");
@@ -191,20 +191,20 @@ TEST(SaveFailure, FullDiskKeepsTheEarlierFile) {
         std::fclose(fill);
     }
     EXPECT_EQ(saveFailure(file), "No space left on device");
-    EXPECT_EQ(readBytes(file), EarlierContent);
-    EXPECT_EQ(namesIn(folder / "disk"), (std::set<std::string>{UserDataFileName, "fill"}));
+    EXPECT_EQ(readBytes(file), kEarlierContent);
+    EXPECT_EQ(namesIn(folder / "disk"), (std::set<std::string>{kUserDataFileName, "fill"}));
 }
 
 TEST(SaveFailure, ReadOnlyDiskKeepsTheEarlierFile) {
     TempFolder folder;
     SmallDisk disk(folder / "disk", "size=64k");
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk is not allowed here";
-    const auto file = folder / "disk" / UserDataFileName;
-    writeBytes(file, EarlierContent);
+    const auto file = folder / "disk" / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
     ASSERT_TRUE(disk.makeReadOnly());
     EXPECT_EQ(saveFailure(file), "Read-only file system");
-    EXPECT_EQ(readBytes(file), EarlierContent);
-    EXPECT_EQ(namesIn(folder / "disk"), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(readBytes(file), kEarlierContent);
+    EXPECT_EQ(namesIn(folder / "disk"), std::set<std::string>{kUserDataFileName});
 }
 
 // A folder in which this user may create nothing, though the earlier file is the user's own
@@ -213,8 +213,8 @@ TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
     TempFolder folder;
     const auto inner = folder / "locked";
     std::filesystem::create_directory(inner);
-    const auto file = inner / UserDataFileName;
-    writeBytes(file, EarlierContent);
+    const auto file = inner / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
     const uid_t nobody = 65534;
     const bool root = ::geteuid() == 0;
     if (root) {
@@ -254,26 +254,26 @@ TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     EXPECT_EQ(text, "Permission denied");
-    EXPECT_EQ(readBytes(file), EarlierContent);
-    EXPECT_EQ(namesIn(inner), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(readBytes(file), kEarlierContent);
+    EXPECT_EQ(namesIn(inner), std::set<std::string>{kUserDataFileName});
 }
 
 TEST(SaveFailure, FolderNamedLikeTheFileIsLeftAsItWas) {
     TempFolder folder;
-    const auto file = folder / UserDataFileName;
+    const auto file = folder / kUserDataFileName;
     std::filesystem::create_directory(file);
-    writeBytes(file / "inside", EarlierContent);
+    writeBytes(file / "inside", kEarlierContent);
     EXPECT_EQ(saveFailure(file), "Is a directory");
     ASSERT_TRUE(std::filesystem::is_directory(file));
-    EXPECT_EQ(readBytes(file / "inside"), EarlierContent);
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(readBytes(file / "inside"), kEarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{kUserDataFileName});
 }
 
 TEST(SaveFailure, FileInPlaceOfTheFolderIsLeftAsItWas) {
     TempFolder folder;
-    writeBytes(folder / "plans", EarlierContent);
-    EXPECT_EQ(saveFailure(folder / "plans" / UserDataFileName), "Not a directory");
-    EXPECT_EQ(readBytes(folder / "plans"), EarlierContent);
+    writeBytes(folder / "plans", kEarlierContent);
+    EXPECT_EQ(saveFailure(folder / "plans" / kUserDataFileName), "Not a directory");
+    EXPECT_EQ(readBytes(folder / "plans"), kEarlierContent);
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"plans"});
 }
 
@@ -281,12 +281,12 @@ class InjectedFailure : public ::testing::TestWithParam<InjectedWriteFailure> {}
 
 TEST_P(InjectedFailure, FailedWriteKeepsTheEarlierFile) {
     TempFolder folder;
-    const auto file = folder / UserDataFileName;
-    writeBytes(file, EarlierContent);
+    const auto file = folder / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
     const FailingDisk disk(folder.path(), GetParam());
     EXPECT_EQ(saveFailure(file), std::strerror(GetParam().error));
-    EXPECT_EQ(readBytes(file), EarlierContent);
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(readBytes(file), kEarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{kUserDataFileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InjectedFailure,
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InjectedFailure,
 
 TEST(InjectedFailure, NewFileIsNotCreatedWhenTheFirstSaveFails) {
     TempFolder folder;
-    const auto file = folder / UserDataFileName;
+    const auto file = folder / kUserDataFileName;
     const FailingDisk disk(folder.path(), InjectedWriteFailure{10, ENOSPC});
     EXPECT_EQ(saveFailure(file), "No space left on device");
     EXPECT_TRUE(namesIn(folder.path()).empty());
@@ -306,12 +306,12 @@ TEST(InjectedFailure, NewFileIsNotCreatedWhenTheFirstSaveFails) {
 
 TEST(InjectedFailure, FailedCommitAfterEveryWriteKeepsTheEarlierFile) {
     TempFolder folder;
-    const auto file = folder / UserDataFileName;
-    writeBytes(file, EarlierContent);
+    const auto file = folder / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
     const FailingDisk disk(folder.path(), InjectedRenameFailure{EIO});
     EXPECT_EQ(saveFailure(file), std::strerror(EIO));
-    EXPECT_EQ(readBytes(file), EarlierContent);
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{UserDataFileName});
+    EXPECT_EQ(readBytes(file), kEarlierContent);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{kUserDataFileName});
 }
 
 }  // namespace

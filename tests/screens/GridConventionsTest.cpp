@@ -26,8 +26,8 @@ struct Log {
     }
 };
 
-const std::string CategoryBox = "box: " + std::string(kRiskCategoryMessage);
-const std::string YesNoBox = "box: " + std::string(kYesNoMessage);
+const std::string kCategoryBox = "box: " + std::string(kRiskCategoryMessage);
+const std::string kYesNoBox = "box: " + std::string(kYesNoMessage);
 
 TEST(kRiskCategoryMessage, EndsInTwoBlanks) {
     EXPECT_TRUE(kRiskCategoryMessage.ends_with("value.  "));
@@ -149,7 +149,7 @@ TEST(RiskCategoryPass, OneMessagePerRowUpperRowFirstEachFollowedByItsCorrection)
             log.warn()(text);
         },
         log.cells());
-    EXPECT_EQ(log.events, (std::vector<std::string>{CategoryBox, "cell 4,1 := 3", CategoryBox,
+    EXPECT_EQ(log.events, (std::vector<std::string>{kCategoryBox, "cell 4,1 := 3", kCategoryBox,
                                                     "cell 4,4 := 3"}));
     EXPECT_EQ(seenAtMessage, (std::vector<std::int32_t>{7, 3}))
         << "each row is corrected after its own message";
@@ -168,8 +168,8 @@ TEST(FlagPass, CorrectsOnlyNamedRowsWhoseFlagIsNotExactlyYOrN) {
     Log log;
     flagPass(plan.Stocks, kStockColumns, columnOf(kStockColumns, &TStockHolding::TaxFree),
              log.warn(), log.cells());
-    EXPECT_EQ(log.events, (std::vector<std::string>{YesNoBox, "cell 7,0 := N", YesNoBox,
-                                                    "cell 7,3 := N", YesNoBox, "cell 7,4 := N"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{kYesNoBox, "cell 7,0 := N", kYesNoBox,
+                                                    "cell 7,3 := N", kYesNoBox, "cell 7,4 := N"}));
     EXPECT_EQ(plan.Stocks[1].TaxFree, "N");
     EXPECT_EQ(plan.Stocks[4].TaxFree, "N");
     EXPECT_EQ(plan.Stocks[6].TaxFree, "X");

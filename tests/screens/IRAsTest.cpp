@@ -11,7 +11,7 @@ namespace korvela::test {
 
 namespace {
 
-const QString InterestMessage = "Can not show both Interest and Dividends/Growth.";
+const QString kInterestMessage = "Can not show both Interest and Dividends/Growth.";
 
 class IRAScreen : public ScreenTest<TfrmIRAs, TestShell::IRAs> {};
 
@@ -66,7 +66,7 @@ TEST_P(InterestRule, KeepsInterestApartFromDividendsAndGrowth) {
         ASSERT_TRUE(CommitWithReturn(*grid));
     }
     const int boxes = c.message ? 2 : 0;
-    EXPECT_EQ(Boxes(), std::vector<QString>(boxes, InterestMessage)) << "one message a grid";
+    EXPECT_EQ(Boxes(), std::vector<QString>(boxes, kInterestMessage)) << "one message a grid";
     for (HoldingsTable<TIRAHolding>* table : {&plan().RegularIRAs, &plan().RothIRAs}) {
         EXPECT_EQ((*table)[2].Interest, c.interestAfter);
         EXPECT_EQ((*table)[2].Dividends, c.dividendsAfter);

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportCommand, HelpAndVersionPrintToStandardOutputAndReadNoFile) {
     TempFolder folder;
-    writeBytes(folder / UserDataFileName, "No\r\nnot a number\r\n");
+    writeBytes(folder / kUserDataFileName, "No\r\nnot a number\r\n");
     const ToolRun help = runIn(folder.path(), {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, reportUsage());
@@ -96,14 +96,14 @@ TEST(ReportCommand, UsageErrorNamesTheFaultThenTheUsageOnStandardErrorWithStatus
 }
 
 TEST(ReportCommand, PlanOfAFullFileSucceedsWithNothingOnStandardError) {
-    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(nlohmann::json::parse(r.out)["Budget"], 48000);
 }
 
 TEST(ReportCommand, PlanOfAnUnreadableFileWarnsAndStillPrintsWithStatusOne) {
-    const std::string file = Fixtures + "/invalid-budget.dta";
+    const std::string file = kFixtures + "/invalid-budget.dta";
     const ToolRun r = run({"--plan", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, loadWarningOf(file, true) + "\n");
@@ -123,7 +123,7 @@ TEST(ReportCommand, PlanOfAMissingFileGivesTheInitialPlanWithStatusOne) {
 
 TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
-    writeBytes(folder / UserDataFileName, "Yes\r\n66\r\n");
+    writeBytes(folder / kUserDataFileName, "Yes\r\n66\r\n");
     const ToolRun r = runIn(folder.path(), {"--plan"});
     EXPECT_EQ(r.status, 0);
     const auto json = nlohmann::json::parse(r.out);
@@ -133,7 +133,7 @@ TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
 }
 
 TEST(PlanJson, KeysFollowTheDataModelsOrder) {
-    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
     const auto json = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(keysOf(json), (std::vector<std::string>{"Married",
                                                       "AgeSelf",
@@ -172,7 +172,7 @@ TEST(PlanJson, KeysFollowTheDataModelsOrder) {
 }
 
 TEST(PlanJson, NumbersAreJsonNumbersAndTextsAreUtf8Strings) {
-    const ToolRun r = run({"--plan", Fixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_TRUE(json["Married"].is_string());
     EXPECT_TRUE(json["InfLong"].is_number_integer());

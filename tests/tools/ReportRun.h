@@ -14,7 +14,7 @@
 namespace korvela::test {
 
 // The folder of the small plan files the tests read.
-inline const std::string Fixtures = KORVELA_FIXTURES;
+inline const std::string kFixtures = KORVELA_FIXTURES;
 
 struct ToolRun {
     int status;

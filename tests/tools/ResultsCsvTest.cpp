@@ -14,15 +14,15 @@ namespace korvela::test {
 
 namespace {
 
-const CsvRecord Header = {"kind", "control", "label", "text", "category",
-                          "rank", "name",    "value", "rv"};
+const CsvRecord kHeader = {"kind", "control", "label", "text", "category",
+                           "rank", "name",    "value", "rv"};
 
 class CsvOfFixture : public ::testing::TestWithParam<const char*> {};
 
 // The CSV read back holds exactly what the JSON report holds, box by box and entry by entry,
 // in the same order, with the labels of the boxes.
 TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
-    const std::string file = Fixtures + "/" + GetParam();
+    const std::string file = kFixtures + "/" + GetParam();
     const ToolRun csv = run({"--csv", file});
     const ToolRun json = run({"--json", file});
     EXPECT_EQ(csv.status, json.status);
@@ -31,7 +31,7 @@ TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
     ASSERT_TRUE(records) << csv.out;
     const auto expected = nlohmann::ordered_json::parse(json.out);
 
-    std::vector<CsvRecord> want = {Header};
+    std::vector<CsvRecord> want = {kHeader};
     auto labelOf = [](const std::string& control) {
         for (const ResultBox& box : kResultBoxes)
             if (box.control == control) return std::string(box.label);

@@ -15,7 +15,7 @@ namespace korvela::test {
 namespace {
 
 // The results of the sample plan, worked out independently in exact arithmetic.
-const char* const SampleResults = R"({
+const char* const kSampleResults = R"({
  "boxes": {"editBudget": "48000", "editContinuedEarnings": "18000", "editEntitlements": "36840",
   "editIntAndDiv": "2150", "editIRA": "0", "editTaxOnIncome": "5357",
   "editTaxOnWithdrawals": "1609", "editWithDrawalNeeded": "0", "editTaxRate": "15",
@@ -34,11 +34,11 @@ const char* const SampleResults = R"({
    {"name": "R:Growth fund", "value": "30000", "rv": "11.0500000000029"}]]})";
 
 TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
-    const ToolRun r = run({"--json", Fixtures + "/sample.dta"});
+    const ToolRun r = run({"--json", kFixtures + "/sample.dta"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const auto json = nlohmann::ordered_json::parse(r.out);
-    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(SampleResults));
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(kSampleResults));
     EXPECT_EQ(keysOf(json["boxes"]),
               (std::vector<std::string>{
                   "editBudget", "editContinuedEarnings", "editEntitlements", "editIntAndDiv",
@@ -49,7 +49,7 @@ TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
 }
 
 TEST(ResultsReport, TextShowsTheCategoriesThenTheFiguresWithTheScreensLabels) {
-    const ToolRun r = run({Fixtures + "/sample.dta"});
+    const ToolRun r = run({kFixtures + "/sample.dta"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> inOrder = {
@@ -119,9 +119,9 @@ TEST(ResultsReport, TheWarningNamesTheFileAndWhatTheReportShows) {
 // each as it is alone, one warning names the unreadable one, and the status is 1.
 TEST(ResultsReport, SeveralFilesAreEachReportedAndAnUnreadableOneInTheMiddleGivesStatusOne) {
     TempFolder folder;
-    const std::string first = Fixtures + "/sample.dta";
+    const std::string first = kFixtures + "/sample.dta";
     const std::string middle = folder.path().string();  // a folder: no plan can be read from it
-    const std::string last = Fixtures + "/ends-after-line-3.dta";
+    const std::string last = kFixtures + "/ends-after-line-3.dta";
     const std::vector<std::string> files = {first, middle, last};
     const auto alone = [](const std::string& mode, const std::string& file) {
         return mode.empty() ? run({file}) : run({mode, file});
@@ -163,7 +163,7 @@ TEST(ResultsReport, SeveralFilesAreEachReportedAndAnUnreadableOneInTheMiddleGive
 
 TEST(ResultsReport, ReadsUserDataInTheCurrentFolderByDefault) {
     TempFolder folder;
-    writeBytes(folder / UserDataFileName, "No\r\n66\r\n60\r\n20000\r\n");
+    writeBytes(folder / kUserDataFileName, "No\r\n66\r\n60\r\n20000\r\n");
     const ToolRun r = runIn(folder.path(), {"--json"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(nlohmann::json::parse(r.out)["boxes"]["editBudget"], "20000");
