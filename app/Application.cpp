@@ -65,8 +65,8 @@ Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialo
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
     QApplication::setWindowIcon(programIcon());
     m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
-    m_recovery.PlanFileHolds(userDataFileBytes(m_plan));
-    OfferRecovery();
+    m_recovery.planFileHolds(userDataFileBytes(m_plan));
+    offerRecovery();
     m_equity = std::make_unique<TfrmEquity>(*this);
     m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);
     m_dataInput = std::make_unique<TfrmDataInput>(*this);
@@ -74,12 +74,12 @@ Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialo
     m_earnings = std::make_unique<TfrmEarnings>(*this);
     m_debt = std::make_unique<TfrmDebt>(*this);
     m_entitlements = std::make_unique<TfrmEntitlements>(*this);
-    m_watch = std::make_unique<EditWatch>([this] { KeepRecoveryCopy(); });
+    m_watch = std::make_unique<EditWatch>([this] { keepRecoveryCopy(); });
 }
 
 Application::~Application() = default;
 
-std::unique_ptr<Application> Application::Launch(platform::MessageBoxes& boxes,
+std::unique_ptr<Application> Application::launch(platform::MessageBoxes& boxes,
                                                  platform::Dialogs& dialogs,
                                                  std::filesystem::path dataFile,
                                                  QString helpFolder) {
@@ -92,11 +92,11 @@ std::unique_ptr<Application> Application::Launch(platform::MessageBoxes& boxes,
     }
     auto app = std::make_unique<Application>(boxes, dialogs, std::move(dataFile),
                                              std::move(helpFolder), std::move(lock));
-    app->Start();
+    app->start();
     return app;
 }
 
-void Application::Start() { m_titlepage->Show(); }
+void Application::start() { m_titlepage->Show(); }
 
 platform::Form& Application::frmTitlepage() { return *m_titlepage; }
 platform::Form& Application::frmEquity() { return *m_equity; }
@@ -114,65 +114,65 @@ void Application::ExitProgram() {
     // A failed save ends the command: the user has seen the error and stays.
     if (save && !SaveUserData()) return;
     if (m_boxes.Show(MsgKind::Confirmation, kExitQuestion) != MsgAnswer::Yes) return;
-    Terminate();
+    endProgram();
     // Leaving without saving discards what was not saved: the user chose so.
-    if (!save) m_recovery.Remove();
+    if (!save) m_recovery.remove();
 }
 
 bool Application::SaveUserData() {
-    platform::CommitOpenEdits();
+    platform::commitOpenEdits();
     std::string bytes = userDataFileBytes(m_plan);
     try {
         platform::writeFileAtomically(m_dataFile, bytes);
     } catch (const std::exception& e) {
         // What was typed is not in the plan file, so it must at least be in the copy.
-        KeepRecoveryCopy();
+        keepRecoveryCopy();
         m_boxes.ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    m_recovery.PlanFileHolds(std::move(bytes));
-    m_recovery.Remove();
+    m_recovery.planFileHolds(std::move(bytes));
+    m_recovery.remove();
     return true;
 }
 
-void Application::KeepRecoveryCopy() {
-    if (!m_terminated) m_recovery.Update(m_plan);
+void Application::keepRecoveryCopy() {
+    if (!m_terminated) m_recovery.update(m_plan);
 }
 
-void Application::OfferRecovery() {
+void Application::offerRecovery() {
     Plan restored = m_plan;
-    if (!m_recovery.ReadLeftBehind(restored)) return;
+    if (!m_recovery.readLeftBehind(restored)) return;
     if (m_boxes.Show(platform::MsgKind::Confirmation, kRestoreQuestion) ==
         platform::MsgAnswer::Yes) {
         // Only the plan in memory: the plan file changes when the user saves.
         m_plan = restored;
-        m_recovery.Restored(m_plan);
+        m_recovery.restored(m_plan);
     } else {
-        m_recovery.Remove();
+        m_recovery.remove();
     }
 }
 
-void Application::CommitSessionData(const std::function<bool()>& mayAsk) {
-    platform::CommitOpenEdits();
-    if (!m_recovery.Unsaved(m_plan)) return;
+void Application::commitSessionData(const std::function<bool()>& mayAsk) {
+    platform::commitOpenEdits();
+    if (!m_recovery.unsaved(m_plan)) return;
     // Written before anything is asked: the session may end before the answer comes.
-    m_recovery.Update(m_plan);
+    m_recovery.update(m_plan);
     if (!mayAsk()) return;
     if (m_boxes.Show(platform::MsgKind::Confirmation, kSaveQuestion) == platform::MsgAnswer::Yes)
         SaveUserData();
     else
-        m_recovery.Remove();
+        m_recovery.remove();
 }
 
 // The shared command behind every File > Print: the program prints the screen it was chosen
 // on through the system's print dialog, rather than telling the user to copy the screen by
 // hand into another program.
 void Application::ShowPrintHint(platform::Form& screen) {
-    platform::PrintScreen(screen, m_dialogs, m_boxes);
+    platform::printScreen(screen, m_dialogs, m_boxes);
 }
 
 void Application::OpenHelp(int context) {
-    const QString page = m_helpFolder + QLatin1Char('/') + HelpPageOf(context);
+    const QString page = m_helpFolder + QLatin1Char('/') + helpPageOf(context);
     if (!QFileInfo(page).isReadable()) {
         m_boxes.Show(platform::MsgKind::Warning,
                      QStringLiteral("The help file %1 could not be found.").arg(page));
@@ -182,7 +182,7 @@ void Application::OpenHelp(int context) {
     m_help->Open(page);
 }
 
-void Application::Terminate() {
+void Application::endProgram() {
     m_terminated = true;
     for (platform::Form* form : std::initializer_list<platform::Form*>{
              m_titlepage.get(), m_equity.get(), m_calc.get(), m_dataInput.get(), m_iras.get(),

@@ -43,12 +43,12 @@ class Application final : public Shell {
     // The program's start on a plan file: takes the plan's lock, then creates the screens and
     // shows the title screen. When another running Korvela holds the plan, says so in a
     // warning box and returns null, having read and written nothing.
-    static std::unique_ptr<Application> Launch(platform::MessageBoxes& boxes,
+    static std::unique_ptr<Application> launch(platform::MessageBoxes& boxes,
                                                platform::Dialogs& dialogs,
                                                std::filesystem::path dataFile, QString helpFolder);
 
     // Shows the title screen; the event loop runs from there.
-    void Start();
+    void start();
 
     Plan& plan() override { return m_plan; }
     platform::MessageBoxes& messageBoxes() override { return m_boxes; }
@@ -70,15 +70,15 @@ class Application final : public Shell {
     // first; then, if `mayAsk()` (the session manager lets the program ask), the exit flow's
     // save question is asked: Yes saves, No discards the copy. Otherwise the copy is kept for
     // the next start.
-    void CommitSessionData(const std::function<bool()>& mayAsk);
+    void commitSessionData(const std::function<bool()>& mayAsk);
     // Brings the recovery copy up to date with the plan; runs a few seconds after the user's
     // last key or click and whenever a screen is left.
-    void KeepRecoveryCopy();
+    void keepRecoveryCopy();
 
   private:
-    void Terminate();
+    void endProgram();
     // At start-up: a recovery copy that an earlier run left behind is offered for restoring.
-    void OfferRecovery();
+    void offerRecovery();
 
     platform::MessageBoxes& m_boxes;
     platform::Dialogs& m_dialogs;

@@ -79,12 +79,12 @@ CommandLineVerdict end(int status, QString out, QString err) {
 
 }  // namespace
 
-DisplayEnvironment DisplayEnvironment::FromProcess() {
+DisplayEnvironment DisplayEnvironment::fromProcess() {
     return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
             qEnvironmentVariable("QT_QPA_PLATFORM")};
 }
 
-CommandLineVerdict ReadCommandLine(const QStringList& args, const DisplayEnvironment& env) {
+CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnvironment& env) {
     QCommandLineParser parser;
     // Qt's options are single words after one dash ("-platform"); so are ours ("-help").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -25,10 +25,10 @@ struct DisplayEnvironment {
     QString display;
     QString waylandDisplay;
     QString platform;
-    static DisplayEnvironment FromProcess();
+    static DisplayEnvironment fromProcess();
 };
 
 // Reads `args` (the program's name first) against the display the environment offers.
-CommandLineVerdict ReadCommandLine(const QStringList& args, const DisplayEnvironment& env);
+CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnvironment& env);
 
 }  // namespace korvela

@@ -7,7 +7,7 @@
 
 namespace korvela {
 
-QString HelpFolderFor(const QString& programDir) {
+QString helpFolderFor(const QString& programDir) {
     const QString dir = QFileInfo(programDir).canonicalFilePath();
     if (!dir.isEmpty() &&
         dir == QFileInfo(QStringLiteral(KORVELA_BUILD_PROGRAM_DIR)).canonicalFilePath())
@@ -16,7 +16,7 @@ QString HelpFolderFor(const QString& programDir) {
     return QDir::cleanPath(programDir + QStringLiteral("/" KORVELA_INSTALLED_HELP_FROM_PROGRAM));
 }
 
-QString HelpPageOf(int context) {
+QString helpPageOf(int context) {
     return context == kHelpTutorial ? QStringLiteral("tutorial.html")
                                     : QStringLiteral("Korvela.html");
 }

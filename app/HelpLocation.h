@@ -8,9 +8,9 @@
 namespace korvela {
 
 // The folder of the help pages for a program whose executable lies in `programDir`.
-QString HelpFolderFor(const QString& programDir);
+QString helpFolderFor(const QString& programDir);
 
 // The page of a help context number: the tutorial's, otherwise the table of contents.
-QString HelpPageOf(int context);
+QString helpPageOf(int context);
 
 }  // namespace korvela

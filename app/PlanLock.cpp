@@ -22,11 +22,11 @@ bool unreadableAndOld(const QLockFile& lock, const QString& fileName) {
 }  // namespace
 
 PlanLock::PlanLock(const std::filesystem::path& dataFile)
-    : m_lock(QFile::decodeName(FileFor(dataFile).c_str())) {
+    : m_lock(QFile::decodeName(fileFor(dataFile).c_str())) {
     // The lock is held for the whole run, however long: only a holder that no longer runs
     // makes it stale, never its age.
     m_lock.setStaleLockTime(0);
-    const QString fileName = QFile::decodeName(FileFor(dataFile).c_str());
+    const QString fileName = QFile::decodeName(fileFor(dataFile).c_str());
     bool held = m_lock.tryLock(0);
     if (!held && m_lock.error() == QLockFile::LockFailedError && unreadableAndOld(m_lock, fileName))
         held = m_lock.removeStaleLockFile() && m_lock.tryLock(0);
@@ -40,7 +40,7 @@ PlanLock::PlanLock(const std::filesystem::path& dataFile)
 
 PlanLock::~PlanLock() = default;
 
-std::filesystem::path PlanLock::FileFor(const std::filesystem::path& dataFile) {
+std::filesystem::path PlanLock::fileFor(const std::filesystem::path& dataFile) {
     std::filesystem::path lock = dataFile;
     lock += ".lock";
     return lock;

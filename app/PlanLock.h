@@ -24,7 +24,7 @@ class PlanLock {
     State state() const { return m_state; }
 
     // The lock file of a plan file.
-    static std::filesystem::path FileFor(const std::filesystem::path& dataFile);
+    static std::filesystem::path fileFor(const std::filesystem::path& dataFile);
 
   private:
     QLockFile m_lock;

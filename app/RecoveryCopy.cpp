@@ -16,20 +16,20 @@ class SilentSink final : public LoadWarningSink {
 };
 }  // namespace
 
-RecoveryCopy::RecoveryCopy(const std::filesystem::path& dataFile) : m_file(FileFor(dataFile)) {}
+RecoveryCopy::RecoveryCopy(const std::filesystem::path& dataFile) : m_file(fileFor(dataFile)) {}
 
-std::filesystem::path RecoveryCopy::FileFor(const std::filesystem::path& dataFile) {
+std::filesystem::path RecoveryCopy::fileFor(const std::filesystem::path& dataFile) {
     std::filesystem::path copy = dataFile;
     copy += ".recovery";
     return copy;
 }
 
-bool RecoveryCopy::Unsaved(const Plan& plan) const { return userDataFileBytes(plan) != m_saved; }
+bool RecoveryCopy::unsaved(const Plan& plan) const { return userDataFileBytes(plan) != m_saved; }
 
-void RecoveryCopy::Update(const Plan& plan) {
+void RecoveryCopy::update(const Plan& plan) {
     std::string bytes = userDataFileBytes(plan);
     if (bytes == m_saved) {
-        if (m_written) Remove();
+        if (m_written) remove();
         return;
     }
     if (m_written == bytes) return;
@@ -43,13 +43,13 @@ void RecoveryCopy::Update(const Plan& plan) {
     }
 }
 
-void RecoveryCopy::Remove() {
+void RecoveryCopy::remove() {
     std::error_code ec;
     std::filesystem::remove(m_file, ec);
     m_written.reset();
 }
 
-bool RecoveryCopy::ReadLeftBehind(Plan& plan) {
+bool RecoveryCopy::readLeftBehind(Plan& plan) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(m_file, ec)) return false;
     SilentSink sink;
@@ -57,13 +57,13 @@ bool RecoveryCopy::ReadLeftBehind(Plan& plan) {
     LoadUserData(copy, sink, m_file);
     if (sink.failed) return false;
     if (userDataFileBytes(copy) == m_saved) {
-        Remove();
+        remove();
         return false;
     }
     plan = copy;
     return true;
 }
 
-void RecoveryCopy::Restored(const Plan& plan) { m_written = userDataFileBytes(plan); }
+void RecoveryCopy::restored(const Plan& plan) { m_written = userDataFileBytes(plan); }
 
 }  // namespace korvela

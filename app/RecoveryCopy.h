@@ -17,27 +17,27 @@ class RecoveryCopy {
     explicit RecoveryCopy(const std::filesystem::path& dataFile);
 
     // The recovery copy of a plan file.
-    static std::filesystem::path FileFor(const std::filesystem::path& dataFile);
+    static std::filesystem::path fileFor(const std::filesystem::path& dataFile);
     const std::filesystem::path& file() const { return m_file; }
 
     // What the plan file now holds, just read or just saved: no copy is needed while the plan
     // would be saved as these bytes.
-    void PlanFileHolds(std::string bytes) { m_saved = std::move(bytes); }
+    void planFileHolds(std::string bytes) { m_saved = std::move(bytes); }
     // True while the plan differs from what the plan file holds.
-    bool Unsaved(const Plan& plan) const;
+    bool unsaved(const Plan& plan) const;
     // Brings the copy up to date: written while the plan differs from the plan file and from
     // the copy already written, removed once the plan is back to what the plan file holds. A
     // copy that cannot be written is tried again at the next call.
-    void Update(const Plan& plan);
+    void update(const Plan& plan);
     // Removes the copy: the plan was saved, or the user chose to discard what was not.
-    void Remove();
+    void remove();
 
     // A copy left behind by an earlier run, read over `plan`, when there is one that can be
     // read in full and that holds something the plan file does not. Otherwise false, and a
     // copy that holds nothing new is removed.
-    bool ReadLeftBehind(Plan& plan);
+    bool readLeftBehind(Plan& plan);
     // The copy left behind is the plan now shown: kept until the next save or discard.
-    void Restored(const Plan& plan);
+    void restored(const Plan& plan);
 
   private:
     std::filesystem::path m_file;

@@ -61,7 +61,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     : Form(QStringLiteral("Title Page"), layout::frmTitlepage, true), m_shell(shell) {
     using namespace platform;
     lblTitle = makeLabel(this, QStringLiteral("KORVELA"), layout::lblTitle);
-    QFont titleFont = ScreenFont(layout::lblTitle.font.points, true);
+    QFont titleFont = screenFont(layout::lblTitle.font.points, true);
     titleFont.setPixelSize(layout::kTitlePixels);
     lblTitle->setFont(titleFont);
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -74,7 +74,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     placeControl(memoDescription, layout::memoDescription);
     // The ten lines were written for a narrow 8-point face; at 10 pixels this desktop's font
     // keeps them within the memo's place.
-    QFont memoFont = ScreenFont(layout::frmTitlepage.font.points, false);
+    QFont memoFont = screenFont(layout::frmTitlepage.font.points, false);
     memoFont.setPixelSize(layout::kDescriptionPixels);
     memoDescription->setFont(memoFont);
     memoDescription->setReadOnly(true);
@@ -83,7 +83,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     memoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoDescription->viewport()->setAutoFillBackground(false);
-    SetBackground(memoDescription, Qt::transparent);
+    setBackground(memoDescription, Qt::transparent);
     memoDescription->document()->setDocumentMargin(0);
     // One text, laid out once, rather than ten appends that each lay out the document again.
     QStringList lines;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const korvela::CommandLineVerdict verdict =
-        korvela::ReadCommandLine(args, korvela::DisplayEnvironment::FromProcess());
+        korvela::readCommandLine(args, korvela::DisplayEnvironment::fromProcess());
     if (!verdict.run) {
         std::fputs(verdict.out.toLocal8Bit().constData(), stdout);
         std::fputs(verdict.err.toLocal8Bit().constData(), stderr);
@@ -26,15 +26,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvela.Korvela"));
     korvela::platform::QtMessageBoxes boxes;
     korvela::platform::QtDialogs dialogs;
-    const std::unique_ptr<korvela::Application> app = korvela::Application::Launch(
+    const std::unique_ptr<korvela::Application> app = korvela::Application::launch(
         boxes, dialogs, korvela::kUserDataFileName,
-        korvela::HelpFolderFor(QCoreApplication::applicationDirPath()));
+        korvela::helpFolderFor(QCoreApplication::applicationDirPath()));
     if (!app) return korvela::kExitFailure;
     // The end of the desktop session: the program may ask its save question only when the
     // session manager grants it; either way what was typed is kept in the recovery copy.
     QObject::connect(&qt, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
         bool interacting = false;
-        app->CommitSessionData([&] { return interacting = manager.allowsInteraction(); });
+        app->commitSessionData([&] { return interacting = manager.allowsInteraction(); });
         if (interacting) manager.release();
     });
     return QApplication::exec();

@@ -32,7 +32,7 @@ class FittedLabel final : public QLabel {
 void placeControl(QWidget* control, const Place& place) {
     control->setObjectName(QLatin1String(place.name));
     if (place.font.points > 0)
-        control->setFont(ScreenFont(place.font.points, place.font.weight == Weight::Bold));
+        control->setFont(screenFont(place.font.points, place.font.weight == Weight::Bold));
     if (place.width > 0 || place.height > 0)
         control->setGeometry(place.rect());
     else
@@ -42,20 +42,20 @@ void placeControl(QWidget* control, const Place& place) {
 QLabel* makeLabel(QWidget* parent, const QString& caption, const Place& place) {
     const bool fitted = place.width == 0 && place.height == 0;
     QLabel* label =
-        fitted ? new FittedLabel(caption, ClientOf(parent)) : new QLabel(caption, ClientOf(parent));
+        fitted ? new FittedLabel(caption, clientOf(parent)) : new QLabel(caption, clientOf(parent));
     if (!fitted) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeControl(label, place);
     return label;
 }
 
 Button* makeButton(QWidget* parent, const QString& caption, const Place& place) {
-    auto* button = new Button(caption, ClientOf(parent));
+    auto* button = new Button(caption, clientOf(parent));
     placeControl(button, place);
     return button;
 }
 
 EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly) {
-    auto* box = new EditBox(ClientOf(parent));
+    auto* box = new EditBox(clientOf(parent));
     placeControl(box, place);
     box->setReadOnly(readOnly);
     return box;
@@ -80,14 +80,14 @@ QAction* addMenuItem(QWidget* menu, const char* name, const QString& caption, QO
     item->setObjectName(QLatin1String(name));
     return item;
 }
-void SetTextColor(QWidget* widget, const QColor& color) {
+void setTextColor(QWidget* widget, const QColor& color) {
     QPalette colors = widget->palette();
     colors.setColor(QPalette::WindowText, color);
     colors.setColor(QPalette::Text, color);
     widget->setPalette(colors);
 }
 
-void SetBackground(QWidget* widget, const QColor& color) {
+void setBackground(QWidget* widget, const QColor& color) {
     // The face of the control and of its frame too, whose lines the style shades from it.
     QPalette colors = widget->palette();
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})

@@ -43,8 +43,8 @@ QAction* addMenuItem(QWidget* menu, const char* name, const QString& caption, QO
 // A control's own colours, set in its palette: a style sheet would give the control a style of
 // its own to build and to draw with.
 // The colour of its text (a label's, an edit box's).
-void SetTextColor(QWidget* widget, const QColor& color);
+void setTextColor(QWidget* widget, const QColor& color);
 // The colour behind the text of an edit box or memo, and of its face.
-void SetBackground(QWidget* widget, const QColor& color);
+void setBackground(QWidget* widget, const QColor& color);
 
 }  // namespace korvela::platform

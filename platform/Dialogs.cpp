@@ -11,14 +11,14 @@
 namespace korvela::platform {
 
 bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
-    CommitOpenEdits();
+    commitOpenEdits();
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 SaveChoice QtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& suggested,
                                const std::vector<FileType>& types) {
-    CommitOpenEdits();
+    commitOpenEdits();
     QStringList filters;
     for (const FileType& type : types)
         filters << QStringLiteral("%1 (*.%2)").arg(type.name, type.suffix);
@@ -40,11 +40,11 @@ SaveChoice QtDialogs::SaveFile(QWidget* parent, const QString& caption, const QS
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString file = dialog.selectedFiles().front();
-    return {file, TypeOfFile(file, types,
+    return {file, typeOfFile(file, types,
                              static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-int TypeOfFile(const QString& file, const std::vector<FileType>& types, int chosen) {
+int typeOfFile(const QString& file, const std::vector<FileType>& types, int chosen) {
     const QString suffix = QFileInfo(file).suffix();
     for (std::size_t i = 0; i < types.size(); ++i)
         if (suffix.compare(types[i].suffix, Qt::CaseInsensitive) == 0) return static_cast<int>(i);

@@ -45,6 +45,6 @@ class QtDialogs final : public Dialogs {
 };
 
 // The offered type that `file`'s suffix names, else `chosen`.
-int TypeOfFile(const QString& file, const std::vector<FileType>& types, int chosen);
+int typeOfFile(const QString& file, const std::vector<FileType>& types, int chosen);
 
 }  // namespace korvela::platform

@@ -28,7 +28,7 @@ namespace {
 constexpr int kDesignStretch = 94;
 }  // namespace
 
-QFont ScreenFont(int pointSize, bool bold) {
+QFont screenFont(int pointSize, bool bold) {
     // The screens were laid out for a narrow sans font; Liberation Sans (Arial's widths) keeps
     // their texts inside their places, the desktop's own sans family is the fallback.
     static const QString family = [] {
@@ -52,12 +52,12 @@ constexpr int kDesignCaption = 19;
 constexpr int kDesignMenu = 19;
 }  // namespace
 
-QSize DesignClientSize(int formWidth, int formHeight, bool withMenu) {
+QSize designClientSize(int formWidth, int formHeight, bool withMenu) {
     return {formWidth - 2 * kDesignBorder,
             formHeight - 2 * kDesignBorder - kDesignCaption - (withMenu ? kDesignMenu : 0)};
 }
 
-QWidget* ClientOf(QWidget* parent) {
+QWidget* clientOf(QWidget* parent) {
     if (auto* form = qobject_cast<Form*>(parent)) return form->Client();
     return parent;
 }
@@ -65,7 +65,7 @@ QWidget* ClientOf(QWidget* parent) {
 Form::Form(const QString& caption, QSize clientSize, int pointSize, bool bold)
     : QWidget(nullptr, Qt::Window), m_client(new QWidget(this)) {
     setWindowTitle(caption);
-    setFont(ScreenFont(pointSize, bold));
+    setFont(screenFont(pointSize, bold));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -75,7 +75,7 @@ Form::Form(const QString& caption, QSize clientSize, int pointSize, bool bold)
 }
 
 Form::Form(const QString& caption, const Place& window, bool withMenu)
-    : Form(caption, DesignClientSize(window.width, window.height, withMenu), window.font.points,
+    : Form(caption, designClientSize(window.width, window.height, withMenu), window.font.points,
            window.font.weight == Weight::Bold) {
     setObjectName(QLatin1String(window.name));
 }

@@ -72,12 +72,12 @@ class Form : public QWidget {
 
 // The client size of a form designed as formWidth x formHeight window pixels (frame, caption
 // and, with a menu, the menu bar included), as the screens' layouts give their sizes.
-QSize DesignClientSize(int formWidth, int formHeight, bool withMenu);
+QSize designClientSize(int formWidth, int formHeight, bool withMenu);
 
 // The widget that design coordinates refer to: a form's client area, or the widget itself.
-QWidget* ClientOf(QWidget* parent);
+QWidget* clientOf(QWidget* parent);
 
 // The font of the screens: the desktop's sans family at a point size.
-QFont ScreenFont(int pointSize, bool bold);
+QFont screenFont(int pointSize, bool bold);
 
 }  // namespace korvela::platform

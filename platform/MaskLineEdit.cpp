@@ -12,7 +12,7 @@
 
 namespace korvela::platform {
 
-QString TypedText(const QKeyEvent& event) {
+QString typedText(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
     const QString text = event.text();
     for (const QChar c : text)
@@ -47,7 +47,7 @@ void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (Refuses(TypedText(*event))) {
+    if (Refuses(typedText(*event))) {
         event->accept();
         return;
     }

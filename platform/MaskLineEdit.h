@@ -27,6 +27,6 @@ class MaskLineEdit : public QLineEdit {
 
 // The characters a key press types, or an empty text for a key that types none (a control
 // character, or a shortcut held with Ctrl or Alt).
-QString TypedText(const QKeyEvent& event);
+QString typedText(const QKeyEvent& event);
 
 }  // namespace korvela::platform

@@ -8,7 +8,7 @@
 
 namespace korvela::platform {
 
-void CommitOpenEdits() {
+void commitOpenEdits() {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (StringGrid* grid : top->findChildren<StringGrid*>()) grid->CommitEdit();
 }
@@ -22,7 +22,7 @@ QWidget* ownerWindow() {
 }  // namespace
 
 MsgAnswer QtMessageBoxes::Show(MsgKind kind, const QString& text) {
-    CommitOpenEdits();
+    commitOpenEdits();
     QMessageBox box(ownerWindow());
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
@@ -58,7 +58,7 @@ MsgAnswer QtMessageBoxes::Show(MsgKind kind, const QString& text) {
 }
 
 void QtMessageBoxes::ShowError(const QString& text) {
-    CommitOpenEdits();
+    commitOpenEdits();
     QMessageBox box(ownerWindow());
     box.setWindowTitle(QStringLiteral("Korvela"));
     box.setIcon(QMessageBox::Critical);

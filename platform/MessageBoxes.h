@@ -27,6 +27,6 @@ class QtMessageBoxes final : public MessageBoxes {
 };
 
 // Commits the open cell editors of every grid of the program.
-void CommitOpenEdits();
+void commitOpenEdits();
 
 }  // namespace korvela::platform

@@ -21,7 +21,7 @@ QString failureText(const QPrinter& printer) {
 
 }  // namespace
 
-void PrintScreen(QWidget& screen, Dialogs& dialogs, MessageBoxes& boxes) {
+void printScreen(QWidget& screen, Dialogs& dialogs, MessageBoxes& boxes) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Korvela - %1").arg(screen.windowTitle()));
     printer.setPageOrientation(screen.width() > screen.height() ? QPageLayout::Landscape

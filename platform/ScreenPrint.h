@@ -12,6 +12,6 @@ namespace korvela::platform {
 // Asks with the print dialog and prints `screen` when the user chose Print. Cancel prints
 // nothing. A printer or file that cannot be opened shows the error box. The screen itself is
 // only drawn, never moved or resized.
-void PrintScreen(QWidget& screen, Dialogs& dialogs, MessageBoxes& boxes);
+void printScreen(QWidget& screen, Dialogs& dialogs, MessageBoxes& boxes);
 
 }  // namespace korvela::platform

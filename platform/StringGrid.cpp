@@ -259,7 +259,7 @@ void SetUpHeader(QHeaderView* header) {
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent, const QRect& place, const GridShape& shape)
-    : QTableWidget(ClientOf(parent)), m_delegate(new CellDelegate(this)) {
+    : QTableWidget(clientOf(parent)), m_delegate(new CellDelegate(this)) {
     setGeometry(place);
     setItemDelegate(m_delegate);
     auto* old = selectionModel();
@@ -466,7 +466,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 
 bool StringGrid::RefusesKey(const QKeyEvent& event) const {
     if (state() == EditingState || !(editTriggers() & AnyKeyPressed)) return false;
-    const QString typed = TypedText(event);
+    const QString typed = typedText(event);
     const QModelIndex at = currentIndex();
     if (typed.isEmpty() || !at.isValid() || !OnGetEditMask) return false;
     // The key would open the editor and replace the cell's whole text.

@@ -200,8 +200,8 @@ void TfrmCalc::makeQuickHelpPanel() {
     platform::placeControl(memoHelp, layout::memoHelp);
     memoHelp->setReadOnly(true);
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    platform::SetBackground(memoHelp, kMemoHelpColor);
-    platform::SetTextColor(memoHelp, Qt::black);
+    platform::setBackground(memoHelp, kMemoHelpColor);
+    platform::setTextColor(memoHelp, Qt::black);
     memoHelp->hide();
     btnExitMemoHelp = platform::makeButton(this, QStringLiteral("Exit this Help Screen"),
                                            layout::btnExitMemoHelp);
@@ -254,7 +254,7 @@ void TfrmCalc::FormCreate() {
             QString::fromLatin1(box.label.data(), static_cast<qsizetype>(box.label.size())));
     }
     const QStringList titles{QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("RV")};
-    const auto grids = Grids();
+    const auto grids = categoryGrids();
     for (std::size_t k = 0; k < grids.size(); ++k) {
         platform::StringGrid* grid = grids[k];
         for (int c = 0; c < layout::kGridCols; ++c) {
@@ -277,7 +277,7 @@ void TfrmCalc::Calculate() {
     const ResultTexts& texts = m_texts;
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
         m_boxes[i]->SetText(QString::fromLatin1(texts.*kResultBoxes[i].text));
-    const auto grids = Grids();
+    const auto grids = categoryGrids();
     for (std::size_t k = 0; k < grids.size(); ++k) {
         platform::StringGrid* grid = grids[k];
         const auto& rows = texts.categories[k];
@@ -301,7 +301,7 @@ void TfrmCalc::Calculate() {
     }
 }
 
-void TfrmCalc::ShowQuickHelp(QuickHelp text) {
+void TfrmCalc::showQuickHelp(QuickHelp text) {
     memoHelp->show();
     btnExitMemoHelp->show();
     memoHelp->raise();
@@ -316,19 +316,19 @@ void TfrmCalc::ShowQuickHelp(QuickHelp text) {
 void TfrmCalc::btnReturnClick() { GoTo(m_shell.frmDataInput()); }
 
 void TfrmCalc::hlpExportClick() {
-    ExportResults(*this, m_texts, m_shell.plan(), m_shell.dialogs(), m_shell.messageBoxes());
+    exportResults(*this, m_texts, m_shell.plan(), m_shell.dialogs(), m_shell.messageBoxes());
 }
 
 void TfrmCalc::hlpSaveClick() { m_shell.SaveUserData(); }
 void TfrmCalc::hlpPrintClick() { m_shell.ShowPrintHint(*this); }
 void TfrmCalc::hlpExitClick() { m_shell.ExitProgram(); }
-void TfrmCalc::mnuGenerealClick() { ShowQuickHelp(QuickHelp::General); }
-void TfrmCalc::hlpRiskCategoriesClick() { ShowQuickHelp(QuickHelp::RiskCategories); }
-void TfrmCalc::hlpRetentionValuesClick() { ShowQuickHelp(QuickHelp::RetentionValues); }
-void TfrmCalc::hlpIncomeClick() { ShowQuickHelp(QuickHelp::Income); }
-void TfrmCalc::hlpExpensesClick() { ShowQuickHelp(QuickHelp::Expenses); }
-void TfrmCalc::hlpTaxInfoClick() { ShowQuickHelp(QuickHelp::TaxInformation); }
-void TfrmCalc::hlpWithdrawalNeededClick() { ShowQuickHelp(QuickHelp::WithdrawalNeeded); }
+void TfrmCalc::mnuGenerealClick() { showQuickHelp(QuickHelp::General); }
+void TfrmCalc::hlpRiskCategoriesClick() { showQuickHelp(QuickHelp::RiskCategories); }
+void TfrmCalc::hlpRetentionValuesClick() { showQuickHelp(QuickHelp::RetentionValues); }
+void TfrmCalc::hlpIncomeClick() { showQuickHelp(QuickHelp::Income); }
+void TfrmCalc::hlpExpensesClick() { showQuickHelp(QuickHelp::Expenses); }
+void TfrmCalc::hlpTaxInfoClick() { showQuickHelp(QuickHelp::TaxInformation); }
+void TfrmCalc::hlpWithdrawalNeededClick() { showQuickHelp(QuickHelp::WithdrawalNeeded); }
 void TfrmCalc::hlpContentClick() { m_shell.OpenHelp(kHelpContents); }
 
 void TfrmCalc::btnExitMemoHelpClick() {

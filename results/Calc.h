@@ -91,7 +91,7 @@ class TfrmCalc : public platform::Form {
     QAction* hlpContent;
 
     // The grids of categories 0 (Zero) to 3 (High).
-    std::array<platform::StringGrid*, kRiskCategories> Grids() const {
+    std::array<platform::StringGrid*, kRiskCategories> categoryGrids() const {
         return {StringGrid0, StringGrid1, StringGrid2, StringGrid3};
     }
 
@@ -108,7 +108,7 @@ class TfrmCalc : public platform::Form {
 
     void FormCreate();
     void Calculate();
-    void ShowQuickHelp(QuickHelp text);
+    void showQuickHelp(QuickHelp text);
     void btnReturnClick();
     void btnExitMemoHelpClick();
     void hlpSaveClick();

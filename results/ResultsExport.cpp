@@ -24,12 +24,12 @@ QString failureText(const QString& file, const QString& reason) {
 
 }  // namespace
 
-std::vector<platform::FileType> ExportTypes() {
+std::vector<platform::FileType> exportTypes() {
     return {{QStringLiteral("PDF report"), QStringLiteral("pdf")},
             {QStringLiteral("CSV"), QStringLiteral("csv")}};
 }
 
-std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan) {
+std::vector<std::pair<QString, QString>> assumptionsOf(const Plan& plan) {
     // The data input screen selects neither status for any other text, and shows the spouse's
     // age as "NA" only for a single person.
     const QString status = plan.isMarried()  ? QStringLiteral("Married")
@@ -45,9 +45,9 @@ std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan) {
         {QStringLiteral("State and Local Incremental Tax Rate, %/Yr"), number(plan.StateTaxRate)}};
 }
 
-void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
+void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
                    platform::Dialogs& dialogs, platform::MessageBoxes& boxes) {
-    const std::vector<platform::FileType> types = ExportTypes();
+    const std::vector<platform::FileType> types = exportTypes();
     const platform::SaveChoice choice =
         dialogs.SaveFile(&screen, QStringLiteral("Export Results"),
                          QDir::current().filePath(QStringLiteral("Korvela Results")), types);
@@ -58,10 +58,10 @@ void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
         bytes = resultsToCsv(texts);
     } else {
         const ResultsReportContents contents{
-            texts, AssumptionsOf(plan),
+            texts, assumptionsOf(plan),
             QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
             QDate::currentDate()};
-        const QByteArray pdf = ResultsPdf(contents, LocalPaper());
+        const QByteArray pdf = resultsPdf(contents, localPaper());
         if (pdf.isEmpty()) {
             boxes.ShowError(
                 failureText(choice.file, QStringLiteral("The PDF report could not be made.")));

@@ -17,16 +17,16 @@ namespace korvela {
 
 // The two types the dialog offers, in its order.
 enum class ExportType { PdfReport = 0, Csv = 1 };
-std::vector<platform::FileType> ExportTypes();
+std::vector<platform::FileType> exportTypes();
 
 // Asks for the file over `screen` and writes `texts`, the texts of the calculation the screen
 // shows, with the personal data and assumptions of `plan`. Cancel writes nothing; a file that
 // cannot be written shows the error box and leaves nothing behind.
-void ExportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
+void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
                    platform::Dialogs& dialogs, platform::MessageBoxes& boxes);
 
 // The personal data and financial assumptions of the plan as the data input screen shows
 // them, each with its label there.
-std::vector<std::pair<QString, QString>> AssumptionsOf(const Plan& plan);
+std::vector<std::pair<QString, QString>> assumptionsOf(const Plan& plan);
 
 }  // namespace korvela

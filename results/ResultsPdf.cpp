@@ -91,31 +91,31 @@ class Layout {
   public:
     Layout(QPaintDevice& device, const ResultsReportContents& contents, double blockHeight)
         : m_device(device),
-          m_family(platform::ScreenFont(static_cast<int>(kTextPoints), false).family()),
+          m_family(platform::screenFont(static_cast<int>(kTextPoints), false).family()),
           m_c(contents),
           m_blockHeight(blockHeight),
           m_bodyHeight(blockHeight - kFooterHeight) {
         m_pages.emplace_back();
     }
 
-    void Build() {
-        Heading();
-        Assumptions();
-        Figures();
-        Chart();
-        Rankings();
+    void build() {
+        heading();
+        assumptions();
+        figures();
+        chart();
+        rankings();
     }
 
-    void Paint(QPainter& painter, QPdfWriter& writer, double left) const {
+    void paint(QPainter& painter, QPdfWriter& writer, double left) const {
         for (std::size_t p = 0; p < m_pages.size(); ++p) {
             if (p > 0) writer.newPage();
-            for (const Mark& mark : m_pages[p]) PaintMark(painter, mark, left);
-            for (const Mark& mark : Footer(p)) PaintMark(painter, mark, left);
+            for (const Mark& mark : m_pages[p]) paintMark(painter, mark, left);
+            for (const Mark& mark : footer(p)) paintMark(painter, mark, left);
         }
     }
 
   private:
-    QFont Font(double points, bool bold = false, bool italic = false) const {
+    QFont reportFont(double points, bool bold = false, bool italic = false) const {
         QFont font(m_family);
         font.setPointSizeF(points);
         font.setBold(bold);
@@ -124,60 +124,61 @@ class Layout {
     }
 
     // The height a text takes when wrapped at `width`, in points.
-    double HeightOf(const QString& text, const QFont& font, double width) const {
+    double heightOf(const QString& text, const QFont& font, double width) const {
         const QFontMetricsF metrics(font, &m_device);
         const QRectF r =
             metrics.boundingRect(QRectF(0, 0, width * kDotsPerPoint, 1e6), Qt::TextWordWrap, text);
         return r.height() / kDotsPerPoint;
     }
 
-    void Add(Mark mark) { m_pages.back().push_back(std::move(mark)); }
-    void Text(QRectF at, const QString& text, const QFont& font, int flags = 0,
+    void add(Mark mark) { m_pages.back().push_back(std::move(mark)); }
+    void text(QRectF at, const QString& text, const QFont& font, int flags = 0,
               QColor colour = kInk) {
-        Add({Mark::Text, at, text, font, flags | Qt::AlignVCenter, colour});
+        add({Mark::Text, at, text, font, flags | Qt::AlignVCenter, colour});
     }
-    void WrappedText(double x, double width, const QString& text, const QFont& font,
+    void wrappedText(double x, double width, const QString& text, const QFont& font,
                      QColor colour = kInk) {
-        const double h = HeightOf(text, font, width);
-        Add({Mark::Text, QRectF(x, m_y, width, h), text, font, Qt::TextWordWrap, colour});
+        const double h = heightOf(text, font, width);
+        add({Mark::Text, QRectF(x, m_y, width, h), text, font, Qt::TextWordWrap, colour});
         m_y += h;
     }
-    void Fill(QRectF at, QColor colour) { Add({Mark::Box, at, {}, {}, 0, colour}); }
-    void HorizontalRule(double y, double width = kRuleWidth, QColor colour = kRule) {
-        Add({Mark::Rule, QRectF(0, y, kBlockWidth, 0), {}, {}, 0, colour, width});
+    void fill(QRectF at, QColor colour) { add({Mark::Box, at, {}, {}, 0, colour}); }
+    void horizontalRule(double y, double width = kRuleWidth, QColor colour = kRule) {
+        add({Mark::Rule, QRectF(0, y, kBlockWidth, 0), {}, {}, 0, colour, width});
     }
 
     // Room for `height` more points on this page, or a new page.
-    bool Need(double height) {
+    bool need(double height) {
         if (m_y + height <= m_bodyHeight) return false;
         m_pages.emplace_back();
         m_y = 0;
         return true;
     }
 
-    void SectionHeading(const QString& title) {
-        Need(kSectionGap + kHeadingHeight + kLine * 2);  // never a heading alone at the foot
+    void sectionHeading(const QString& title) {
+        need(kSectionGap + kHeadingHeight + kLine * 2);  // never a heading alone at the foot
         if (m_y > 0) m_y += kSectionGap;
-        Text(QRectF(0, m_y, kBlockWidth, kHeadingHeight), title, Font(kHeadingPoints, true));
+        text(QRectF(0, m_y, kBlockWidth, kHeadingHeight), title, reportFont(kHeadingPoints, true));
         m_y += kHeadingHeight;
-        HorizontalRule(m_y, kThinRuleWidth);
+        horizontalRule(m_y, kThinRuleWidth);
         m_y += kHeadingGap;
     }
 
-    void Heading() {
+    void heading() {
         const QString date = QLocale().toString(m_c.date, QLocale::LongFormat);
-        Text(QRectF(0, 0, kBlockWidth, kTitleHeight), QStringLiteral("Korvela Results"),
-             Font(kTitlePoints, true));
-        Text(QRectF(0, 0, kBlockWidth, kTitleHeight), date, Font(kTextPoints), Qt::AlignRight);
+        text(QRectF(0, 0, kBlockWidth, kTitleHeight), QStringLiteral("Korvela Results"),
+             reportFont(kTitlePoints, true));
+        text(QRectF(0, 0, kBlockWidth, kTitleHeight), date, reportFont(kTextPoints),
+             Qt::AlignRight);
         m_y = kTitleHeight + kTitleGap;
-        Text(QRectF(0, m_y, kBlockWidth, kLine), m_c.taxYear, Font(kTextPoints));
+        text(QRectF(0, m_y, kBlockWidth, kLine), m_c.taxYear, reportFont(kTextPoints));
         m_y += kLine + kRuleGap;
-        HorizontalRule(m_y);
+        horizontalRule(m_y);
     }
 
     // The first three in a column of their own (status and ages), the others beside them.
-    void Assumptions() {
-        SectionHeading(QStringLiteral("Personal Data and Financial Assumptions"));
+    void assumptions() {
+        sectionHeading(QStringLiteral("Personal Data and Financial Assumptions"));
         const std::size_t left = std::min(kPersonalRows, m_c.assumptions.size());
         const double top = m_y;
         double bottom = top;
@@ -187,9 +188,9 @@ class Layout {
             const double width = first ? kPersonalColumn : kBlockWidth - x;
             const double y = top + kLine * static_cast<double>(first ? i : i - left);
             const auto& [label, value] = m_c.assumptions[i];
-            Text(QRectF(x, y, width - kPersonalValueWidth, kLine), label, Font(kTextPoints));
-            Text(QRectF(x + width - kPersonalValueWidth, y, kPersonalValueWidth, kLine), value,
-                 Font(kTextPoints), Qt::AlignRight);
+            text(QRectF(x, y, width - kPersonalValueWidth, kLine), label, reportFont(kTextPoints));
+            text(QRectF(x + width - kPersonalValueWidth, y, kPersonalValueWidth, kLine), value,
+                 reportFont(kTextPoints), Qt::AlignRight);
             bottom = std::max(bottom, y + kLine);
         }
         m_y = bottom;
@@ -202,70 +203,70 @@ class Layout {
         const char* label;
         const char* unit;
     };
-    void FigureLine(double x, double y, const QString& label, const Figure& f, bool stressed) {
+    void figureLine(double x, double y, const QString& label, const Figure& f, bool stressed) {
         const double labelWidth = kFigureColumn - kFigureValueWidth - kFigureUnitWidth;
-        Text(QRectF(x, y, labelWidth, kLine), label, Font(kTextPoints, stressed));
-        Text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), latin1(m_c.texts.*f.box),
-             Font(kTextPoints, stressed), Qt::AlignRight);
-        Text(QRectF(x + labelWidth + kFigureValueWidth + kCellPadding, y,
+        text(QRectF(x, y, labelWidth, kLine), label, reportFont(kTextPoints, stressed));
+        text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), latin1(m_c.texts.*f.box),
+             reportFont(kTextPoints, stressed), Qt::AlignRight);
+        text(QRectF(x + labelWidth + kFigureValueWidth + kCellPadding, y,
                     kFigureUnitWidth - kCellPadding, kLine),
-             QString::fromLatin1(f.unit), Font(kSmallPoints), 0, kMuted);
+             QString::fromLatin1(f.unit), reportFont(kSmallPoints), 0, kMuted);
     }
-    double Group(double x, double y, const char* heading, std::initializer_list<Figure> figures) {
+    double group(double x, double y, const char* heading, std::initializer_list<Figure> figures) {
         if (figures.size() == 1) {
-            FigureLine(x, y, QString::fromLatin1(heading), *figures.begin(), true);
+            figureLine(x, y, QString::fromLatin1(heading), *figures.begin(), true);
             return y + kLine + kGroupGap;
         }
-        Text(QRectF(x, y, kFigureColumn, kLine), QString::fromLatin1(heading),
-             Font(kTextPoints, true));
+        text(QRectF(x, y, kFigureColumn, kLine), QString::fromLatin1(heading),
+             reportFont(kTextPoints, true));
         y += kLine;
         for (const Figure& f : figures) {
-            FigureLine(x + kFigureIndent, y, QString::fromLatin1(f.label), f, false);
+            figureLine(x + kFigureIndent, y, QString::fromLatin1(f.label), f, false);
             y += kLine;
         }
         return y + kGroupGap;
     }
 
-    void Figures() {
-        SectionHeading(QStringLiteral("Income, Expenses and Taxes for the Year"));
-        Need(kLine * kFigureRows);
+    void figures() {
+        sectionHeading(QStringLiteral("Income, Expenses and Taxes for the Year"));
+        need(kLine * kFigureRows);
         const double top = m_y;
-        double left = Group(0, top, "INCOME",
+        double left = group(0, top, "INCOME",
                             {{&ResultTexts::editContinuedEarnings, "Continued Earnings", "$/Yr"},
                              {&ResultTexts::editEntitlements, "Entitlements", "$/Yr"},
                              {&ResultTexts::editIntAndDiv, "Interest + Dividends", "$/Yr"},
                              {&ResultTexts::editIRA, "Minimum IRA", "$/Yr"}});
-        left = Group(0, left, "EXPENSES",
+        left = group(0, left, "EXPENSES",
                      {{&ResultTexts::editBudget, "Budget", "$/Yr"},
                       {&ResultTexts::editTaxOnIncome, "Taxes on Income", "$/Yr"},
                       {&ResultTexts::editTaxOnWithdrawals, "Taxes on Withdrawals", "$/Yr"}});
         const double x = kFigureColumn + kColumnGap;
-        double right = Group(x, top, "TAX INFORMATION, Incremental Tax Rates",
+        double right = group(x, top, "TAX INFORMATION, Incremental Tax Rates",
                              {{&ResultTexts::editTaxRate, "Federal", "%"},
                               {&ResultTexts::editStateTaxRate, "State + Local", "%"}});
         right =
-            Group(x, right, "INVESTMENT TOTAL", {{&ResultTexts::editTotalInvestments, "", "$"}});
-        right = Group(x, right, "WITHDRAWAL NEEDED",
+            group(x, right, "INVESTMENT TOTAL", {{&ResultTexts::editTotalInvestments, "", "$"}});
+        right = group(x, right, "WITHDRAWAL NEEDED",
                       {{&ResultTexts::editWithDrawalNeeded, "", "$/Yr"}});
         m_y = std::max(left, right) - kGroupGap;
     }
 
-    std::array<QString, kRiskCategories> Totals() const {
+    std::array<QString, kRiskCategories> subTotals() const {
         const ResultTexts& t = m_c.texts;
         return {latin1(t.editTotalZero), latin1(t.editTotalLow), latin1(t.editTotalMedium),
                 latin1(t.editTotalHigh)};
     }
-    std::array<QString, kRiskCategories> Shares() const {
+    std::array<QString, kRiskCategories> categoryShares() const {
         const ResultTexts& t = m_c.texts;
         return {latin1(t.editPerCent0), latin1(t.editPerCent1), latin1(t.editPerCent2),
                 latin1(t.editPerCent3)};
     }
 
-    void Chart() {
-        SectionHeading(QStringLiteral("Investments by Portfolio Risk Category"));
-        Need(kBarRowHeight * 4 + kLine);
-        const auto totals = Totals();
-        const auto shares = Shares();
+    void chart() {
+        sectionHeading(QStringLiteral("Investments by Portfolio Risk Category"));
+        need(kBarRowHeight * 4 + kLine);
+        const auto totals = subTotals();
+        const auto shares = categoryShares();
         // Bars grow from a common base line; a sub total below zero (possible only through
         // wrapped sums) draws no bar.
         double largest = 0;
@@ -275,24 +276,25 @@ class Layout {
         const double top = m_y;
         for (std::size_t k = 0; k < totals.size(); ++k) {
             const double y = top + static_cast<double>(k) * kBarRowHeight;
-            Text(QRectF(0, y, kChartLabelWidth, kBarRowHeight),
+            text(QRectF(0, y, kChartLabelWidth, kBarRowHeight),
                  QString::fromLatin1(kCategoryHeadings[k].data(),
                                      static_cast<qsizetype>(kCategoryHeadings[k].size())),
-                 Font(kTextPoints, true), Qt::AlignRight);
+                 reportFont(kTextPoints, true), Qt::AlignRight);
             const double value = std::max(0.0, totals[k].toDouble());
             const double length = largest > 0 ? barsWidth * value / largest : 0;
             const double barTop = y + (kBarRowHeight - kBarHeight) / 2;
-            if (length > 0) Fill(QRectF(barsLeft, barTop, length, kBarHeight), kCategoryColours[k]);
-            Text(QRectF(barsLeft + length + kChartGap, y, kChartTextWidth, kBarRowHeight),
-                 QStringLiteral("%1, %2 % of Total").arg(totals[k], shares[k]), Font(kTextPoints));
+            if (length > 0) fill(QRectF(barsLeft, barTop, length, kBarHeight), kCategoryColours[k]);
+            text(QRectF(barsLeft + length + kChartGap, y, kChartTextWidth, kBarRowHeight),
+                 QStringLiteral("%1, %2 % of Total").arg(totals[k], shares[k]),
+                 reportFont(kTextPoints));
         }
         const double bottom = top + kBarRowHeight * static_cast<double>(totals.size());
-        Add({Mark::Rule, QRectF(barsLeft, top, 0, bottom - top), {}, {}, 0, kRule, kRuleWidth});
+        add({Mark::Rule, QRectF(barsLeft, top, 0, bottom - top), {}, {}, 0, kRule, kRuleWidth});
         m_y = bottom;
     }
 
-    void TableHeader() {
-        const QFont font = Font(kSmallPoints, true);
+    void tableHeader() {
+        const QFont font = reportFont(kSmallPoints, true);
         double x = 0;
         const std::pair<double, const char*> columns[] = {{kRankWidth, "Rank"},
                                                           {kNameWidth, "Name"},
@@ -300,56 +302,58 @@ class Layout {
                                                           {kRvWidth, "RV, %/Yr"}};
         for (const auto& [width, title] : columns) {
             const int align = title[0] == 'N' ? Qt::AlignLeft : Qt::AlignRight;
-            Text(QRectF(x + kCellPadding, m_y, width - 2 * kCellPadding, kRowLine),
+            text(QRectF(x + kCellPadding, m_y, width - 2 * kCellPadding, kRowLine),
                  QString::fromLatin1(title), font, align, kMuted);
             x += width;
         }
         m_y += kRowLine;
-        HorizontalRule(m_y, kThinRuleWidth);
+        horizontalRule(m_y, kThinRuleWidth);
     }
 
-    void CategoryHeading(std::size_t k, bool continued) {
+    void categoryHeading(std::size_t k, bool continued) {
         const QString heading = QString::fromLatin1(
             kCategoryHeadings[k].data(), static_cast<qsizetype>(kCategoryHeadings[k].size()));
         QString title = QStringLiteral("%1, risk category %2").arg(heading).arg(k);
         if (continued) title += QStringLiteral(" (continued)");
-        Fill(QRectF(0, m_y + kMarkerInset, kMarkerWidth, kLine - 2 * kMarkerInset),
+        fill(QRectF(0, m_y + kMarkerInset, kMarkerWidth, kLine - 2 * kMarkerInset),
              kCategoryColours[k]);
-        Text(QRectF(kFigureIndent, m_y, kBlockWidth - kFigureIndent, kLine), title,
-             Font(kTextPoints, true));
-        Text(QRectF(0, m_y, kBlockWidth, kLine),
-             QStringLiteral("sub total %1, %2 % of Total").arg(Totals()[k], Shares()[k]),
-             Font(kTextPoints), Qt::AlignRight);
+        text(QRectF(kFigureIndent, m_y, kBlockWidth - kFigureIndent, kLine), title,
+             reportFont(kTextPoints, true));
+        text(QRectF(0, m_y, kBlockWidth, kLine),
+             QStringLiteral("sub total %1, %2 % of Total").arg(subTotals()[k], categoryShares()[k]),
+             reportFont(kTextPoints), Qt::AlignRight);
         m_y += kLine;
-        TableHeader();
+        tableHeader();
     }
 
-    void Rankings() {
-        SectionHeading(QStringLiteral("Holdings by Risk Category, Lowest Retention Value First"));
-        WrappedText(0, kBlockWidth, QString::fromLatin1(kAboutRv), Font(kSmallPoints), kMuted);
+    void rankings() {
+        sectionHeading(QStringLiteral("Holdings by Risk Category, Lowest Retention Value First"));
+        wrappedText(0, kBlockWidth, QString::fromLatin1(kAboutRv), reportFont(kSmallPoints),
+                    kMuted);
         m_y += kParagraphGap;
-        WrappedText(0, kBlockWidth, QString::fromLatin1(kLegend), Font(kSmallPoints), kMuted);
+        wrappedText(0, kBlockWidth, QString::fromLatin1(kLegend), reportFont(kSmallPoints), kMuted);
         for (std::size_t k = 0; k < m_c.texts.categories.size(); ++k) {
             const auto& rows = m_c.texts.categories[k];
-            Need(kGroupGap + kLine + kRowLine * 3);  // a heading, the titles and a first row
+            need(kGroupGap + kLine + kRowLine * 3);  // a heading, the titles and a first row
             m_y += kGroupGap;
-            CategoryHeading(k, false);
+            categoryHeading(k, false);
             if (rows.empty()) {
-                Text(QRectF(kCellPadding, m_y, kBlockWidth, kRowLine),
+                text(QRectF(kCellPadding, m_y, kBlockWidth, kRowLine),
                      QStringLiteral("No holdings in this category."),
-                     Font(kSmallPoints, false, true), 0, kMuted);
+                     reportFont(kSmallPoints, false, true), 0, kMuted);
                 m_y += kRowLine;
             }
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (Need(kRowLine)) CategoryHeading(k, true);
-                if (i % 2 == 1) Fill(QRectF(0, m_y, kBlockWidth, kRowLine), kShade);
+                if (need(kRowLine)) categoryHeading(k, true);
+                if (i % 2 == 1) fill(QRectF(0, m_y, kBlockWidth, kRowLine), kShade);
                 const QString cells[] = {QString::number(i + 1), latin1(rows[i].name),
                                          latin1(rows[i].value), latin1(rows[i].rv)};
                 const double widths[] = {kRankWidth, kNameWidth, kValueWidth, kRvWidth};
                 double x = 0;
                 for (std::size_t c = 0; c < std::size(cells); ++c) {
-                    Text(QRectF(x + kCellPadding, m_y, widths[c] - 2 * kCellPadding, kRowLine),
-                         cells[c], Font(kTextPoints), c == 1 ? Qt::AlignLeft : Qt::AlignRight);
+                    text(QRectF(x + kCellPadding, m_y, widths[c] - 2 * kCellPadding, kRowLine),
+                         cells[c], reportFont(kTextPoints),
+                         c == 1 ? Qt::AlignLeft : Qt::AlignRight);
                     x += widths[c];
                 }
                 m_y += kRowLine;
@@ -357,9 +361,9 @@ class Layout {
         }
     }
 
-    std::vector<Mark> Footer(std::size_t page) const {
+    std::vector<Mark> footer(std::size_t page) const {
         const double y = m_blockHeight - kLine;
-        const QFont font = Font(kSmallPoints);
+        const QFont font = reportFont(kSmallPoints);
         return {
             {Mark::Rule, QRectF(0, y - kRuleGap, kBlockWidth, 0), {}, {}, 0, kRule, kThinRuleWidth},
             {Mark::Text, QRectF(0, y, kBlockWidth, kLine),
@@ -371,7 +375,7 @@ class Layout {
              Qt::AlignRight | Qt::AlignVCenter, kMuted}};
     }
 
-    static void PaintMark(QPainter& painter, const Mark& mark, double left) {
+    static void paintMark(QPainter& painter, const Mark& mark, double left) {
         const QRectF at((left + mark.at.x()) * kDotsPerPoint,
                         (kBlockTop + mark.at.y()) * kDotsPerPoint, mark.at.width() * kDotsPerPoint,
                         mark.at.height() * kDotsPerPoint);
@@ -402,7 +406,7 @@ class Layout {
 
 }  // namespace
 
-QByteArray ResultsPdf(const ResultsReportContents& contents, const QPageSize& paper) {
+QByteArray resultsPdf(const ResultsReportContents& contents, const QPageSize& paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -415,18 +419,18 @@ QByteArray ResultsPdf(const ResultsReportContents& contents, const QPageSize& pa
         writer.setCreator(QStringLiteral("Korvela"));
         const QSizeF page = paper.sizePoints();
         Layout layout(writer, contents, page.height() - kBlockTop - kBlockBottomMargin);
-        layout.Build();
+        layout.build();
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const double left = (page.width() - kBlockWidth) / 2;
-        layout.Paint(painter, writer, left);
+        layout.paint(painter, writer, left);
         if (!painter.end()) return {};
     }
     buffer.close();
     return bytes;
 }
 
-QPageSize LocalPaper() {
+QPageSize localPaper() {
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                 : QPageSize::A4);
 }

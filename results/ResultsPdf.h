@@ -25,9 +25,9 @@ struct ResultsReportContents {
 
 // The whole document on pages of `paper`. Its text block fits A4 and Letter alike, so the file
 // prints on either without being cut or shrunk. Empty when the document could not be made.
-QByteArray ResultsPdf(const ResultsReportContents& contents, const QPageSize& paper);
+QByteArray resultsPdf(const ResultsReportContents& contents, const QPageSize& paper);
 
 // The paper of the user's locale: Letter where it is the custom, else A4.
-QPageSize LocalPaper();
+QPageSize localPaper();
 
 }  // namespace korvela

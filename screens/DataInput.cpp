@@ -89,7 +89,7 @@ platform::StringGrid* makeOneCellGrid(QWidget* parent, const platform::Place& pl
 }
 
 QFrame* makeBevel(QWidget* parent, const platform::Place& place) {
-    auto* bevel = new QFrame(platform::ClientOf(parent));
+    auto* bevel = new QFrame(platform::clientOf(parent));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     platform::placeControl(bevel, place);
     bevel->lower();

@@ -28,7 +28,7 @@ const QString kSaveQuestion = "Do you want to save your data?";
 const QString kExitQuestion = "Exit now?";
 
 TEST_F(AppTest, StartUpShowsOnlyTheTitleScreenWithTheTaxYear) {
-    Start("sample.dta");
+    start("sample.dta");
     EXPECT_TRUE(app->frmTitlepage().isVisible());
     for (platform::Form* other :
          {&app->frmEquity(), &app->frmCalc(), &app->frmDataInput(), &app->frmIRAs(),
@@ -48,7 +48,7 @@ TEST_F(AppTest, MissingPlanFileWarnsBeforeTheTitleScreenAppears) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<platform::Form*>(w)) screensAtWarning << w->windowTitle();
     };
-    Start();
+    start();
     EXPECT_EQ(screensAtWarning, QStringList{"Title Page"}) << "no other screen exists yet";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
@@ -75,7 +75,7 @@ void PrintTo(const ExitCase& c, std::ostream* os) {
 class ExitFlow : public AppTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitFlow, SavesOnYesThenEndsOnYes) {
-    Start("sample.dta");
+    start("sample.dta");
     const std::string before = fileText();
     app->plan().Budget = 12345;
     boxes.answers = {GetParam().save, GetParam().exit};
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitFlow,
                                                     false}));
 
 TEST_F(AppTest, ClosingTheTitleWindowRunsTheExitFlow) {
-    Start("sample.dta");
+    start("sample.dta");
     boxes.answers = {MsgAnswer::No, MsgAnswer::No};
     app->frmTitlepage().close();
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion, kExitQuestion}));
@@ -112,7 +112,7 @@ TEST_F(AppTest, ClosingTheTitleWindowRunsTheExitFlow) {
 }
 
 TEST_F(AppTest, ClosingAnotherScreensWindowOnlyHidesIt) {
-    Start("sample.dta");
+    start("sample.dta");
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     app->frmDataInput().close();
@@ -122,7 +122,7 @@ TEST_F(AppTest, ClosingAnotherScreensWindowOnlyHidesIt) {
 }
 
 TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
-    Start("sample.dta");
+    start("sample.dta");
     app->plan().Budget = 777;
     std::vector<std::string> files;
     auto saveWith = [&](QAction* action) {
@@ -157,7 +157,7 @@ void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.what; }
 class FailedSave : public AppTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(FailedSave, ShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
-    Start("sample.dta");
+    start("sample.dta");
     const std::string before = fileText();
     std::optional<FailingDisk> disk;
     if (const auto* write = std::get_if<InjectedWriteFailure>(&GetParam().failure))
@@ -187,7 +187,7 @@ TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     app = std::make_unique<Application>(
         boxes, dialogs, dataFile().parent_path() / "gone" / "UserData.dta", helpFolder);
     boxes.shown.clear();
-    app->Start();
+    app->start();
     titlepage(*app).mnuSave->trigger();
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
@@ -200,7 +200,7 @@ TEST_F(AppTest, SaveThroughALinkToNothingShowsTheErrorBoxAndWritesNothing) {
     const auto elsewhere = dataFile().parent_path() / "elsewhere";
     std::filesystem::create_directory(elsewhere);
     std::filesystem::create_symlink(elsewhere / "gone.dta", dataFile());
-    Start();
+    start();
     boxes.shown.clear();
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     ClickOn(titlepage(*app).btnExit);
@@ -213,7 +213,7 @@ TEST_F(AppTest, SaveThroughALinkToNothingShowsTheErrorBoxAndWritesNothing) {
 }
 
 TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
-    Start("sample.dta");
+    start("sample.dta");
     titlepage(*app).mnuHelpContent->trigger();
     ASSERT_NE(helpWindow(), nullptr);
     EXPECT_TRUE(helpWindow()->isVisible());
@@ -225,7 +225,7 @@ TEST_F(AppTest, HelpOpensTheContentsAndTheTutorialInTheHelpWindow) {
 
 TEST_F(AppTest, MissingHelpSaysSo) {
     helpFolder = dir.path() + "/no-help-here";
-    Start("sample.dta");
+    start("sample.dta");
     titlepage(*app).mnuHelpContent->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Warning);
@@ -234,14 +234,14 @@ TEST_F(AppTest, MissingHelpSaysSo) {
 }
 
 TEST(HelpLocation, BuildTreeUsesTheBuiltPagesAndAnInstalledProgramItsDataFolder) {
-    const QString built = HelpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR));
+    const QString built = helpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR));
     EXPECT_TRUE(QFileInfo(built + "/Korvela.html").isReadable()) << built.toStdString();
     EXPECT_TRUE(QFileInfo(built + "/tutorial.html").isReadable());
-    EXPECT_EQ(HelpFolderFor("/opt/korvela/bin"), "/opt/korvela/share/korvela/help");
+    EXPECT_EQ(helpFolderFor("/opt/korvela/bin"), "/opt/korvela/share/korvela/help");
 }
 
 TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
-    Start("sample.dta");
+    start("sample.dta");
     const QIcon icon = app->frmTitlepage().windowIcon();
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 22, 24, 32, 48, 64})
@@ -249,7 +249,7 @@ TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
 }
 
 TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
-    Start("sample.dta");
+    start("sample.dta");
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     EXPECT_TRUE(app->frmTitlepage().isVisible()) << "the title screen stays open behind";
@@ -259,7 +259,7 @@ TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
 }
 
 TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
-    Start("sample.dta");
+    start("sample.dta");
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     TfrmDataInput& input = dataInput(*app);

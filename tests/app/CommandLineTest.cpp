@@ -25,7 +25,7 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, RunsOrEndsWithItsStatusAndText) {
     const CommandLineCase& c = GetParam();
-    const CommandLineVerdict v = ReadCommandLine(QStringList{"/usr/bin/korvela"} + c.args, c.env);
+    const CommandLineVerdict v = readCommandLine(QStringList{"/usr/bin/korvela"} + c.args, c.env);
     EXPECT_EQ(v.run, c.run);
     EXPECT_EQ(v.status, c.status);
     if (*c.out)
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineNoDisplay, SaysSoInOneLine) {
-    const CommandLineVerdict v = ReadCommandLine({"korvela"}, {});
+    const CommandLineVerdict v = readCommandLine({"korvela"}, {});
     EXPECT_EQ(v.err.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(v.err.endsWith(QLatin1Char('\n')));
     EXPECT_TRUE(v.out.isEmpty());

@@ -56,7 +56,7 @@ class PlanLockTest : public AppTest {
         }
         AppTest::TearDown();
     }
-    std::filesystem::path lockFile() const { return PlanLock::FileFor(dataFile()); }
+    std::filesystem::path lockFile() const { return PlanLock::fileFor(dataFile()); }
 
     QProcess other;
 };
@@ -66,7 +66,7 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
     StartOtherKorvela();
     const auto before = snapshot(dataFile().parent_path());
 
-    app = Application::Launch(boxes, dialogs, dataFile(), helpFolder);
+    app = Application::launch(boxes, dialogs, dataFile(), helpFolder);
 
     EXPECT_EQ(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
     ASSERT_TRUE(other.waitForFinished());
     ASSERT_TRUE(std::filesystem::exists(lockFile()));
 
-    app = Application::Launch(boxes, dialogs, dataFile(), helpFolder);
+    app = Application::launch(boxes, dialogs, dataFile(), helpFolder);
 
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(boxes.shown.empty());
@@ -124,7 +124,7 @@ TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
     const std::filesystem::path nowhere = dataFile().parent_path() / "gone" / "UserData.dta";
     EXPECT_EQ(PlanLock(nowhere).state(), PlanLock::State::Unavailable);
 
-    app = Application::Launch(boxes, dialogs, nowhere, helpFolder);
+    app = Application::launch(boxes, dialogs, nowhere, helpFolder);
 
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the plan file's own warning";

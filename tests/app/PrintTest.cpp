@@ -27,7 +27,7 @@ class PrintTest : public AppTest, public ::testing::WithParamInterface<PrintCase
   protected:
     // Opens the case's screen the user's way and gives it with its File > Print.
     std::pair<platform::Form*, QAction*> Open() {
-        Start("sample.dta");
+        start("sample.dta");
         const std::string screen = GetParam().screen;
         if (screen == "title") return {&app->frmTitlepage(), titlepage(*app).mnuPrint};
         ClickOn(titlepage(*app).btnEnterData);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AppTest, PrintToAFileThatCannotBeMadeShowsTheErrorBoxAndLeavesNothing) {
-    Start("sample.dta");
+    start("sample.dta");
     // The plan file is a regular file, so nothing can be made below it, whoever runs the test.
     dialogs.printTo = QString::fromStdString(dataFile().string()) + QStringLiteral("/printed.pdf");
     const std::string plan = fileText();

@@ -23,7 +23,7 @@ const QString kExitQuestion = "Exit now?";
 
 class RecoveryTest : public AppTest {
   protected:
-    std::filesystem::path copyFile() const { return RecoveryCopy::FileFor(dataFile()); }
+    std::filesystem::path copyFile() const { return RecoveryCopy::fileFor(dataFile()); }
     bool copyExists() const { return std::filesystem::exists(copyFile()); }
     // The budget that the recovery copy holds, read as the program reads a plan file.
     std::int32_t copyBudget() const { return readPlanFile(copyFile()).Budget; }
@@ -45,7 +45,7 @@ class RecoveryTest : public AppTest {
 };
 
 TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
-    Start("sample.dta");
+    start("sample.dta");
     const std::string before = fileText();
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
@@ -58,7 +58,7 @@ TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
 }
 
 TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
-    Start("sample.dta");
+    start("sample.dta");
     TypeBudgetAndLeave("41000");
     ASSERT_TRUE(copyExists());
     EXPECT_EQ(copyBudget(), 41000);
@@ -69,7 +69,7 @@ TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
 }
 
 TEST_F(RecoveryTest, NoCopyWhileThePlanIsWhatTheFileHolds) {
-    Start("sample.dta");
+    start("sample.dta");
     TypeBudgetAndLeave("48000");  // what the file holds already
     EXPECT_FALSE(copyExists());
     TypeBudgetAndLeave("41000");
@@ -88,7 +88,7 @@ class LeavingWithoutSaving : public RecoveryTest,
                              public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingWithoutSaving, RemovesTheCopyOnlyWhenTheProgramEnds) {
-    Start("sample.dta");
+    start("sample.dta");
     TypeBudgetAndLeave("41000");
     boxes.answers = GetParam().answers;
     ClickOn(titlepage(*app).btnExit);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
-    Start("sample.dta");
+    start("sample.dta");
     TypeBudgetAndLeave("41000");
     app->plan().Budget = 42000;
     {
@@ -115,7 +115,7 @@ TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
     ASSERT_EQ(boxes.errors.size(), 1u);
     ASSERT_TRUE(copyExists());
     EXPECT_EQ(copyBudget(), 41000) << "the disk is full: the earlier copy stays as it was";
-    app->KeepRecoveryCopy();
+    app->keepRecoveryCopy();
     EXPECT_EQ(copyBudget(), 42000) << "and is brought up to date once the disk has room";
 }
 
@@ -124,7 +124,7 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
     LeaveCopyBehind();
     const std::string before = fileText();
     boxes.answers = {MsgAnswer::Yes};
-    Start();
+    start();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgKind::Confirmation);
     EXPECT_TRUE(boxes.shown[0].text.contains("restore the plan that was not saved"));
@@ -140,7 +140,7 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
     std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
     LeaveCopyBehind();
     boxes.answers = {MsgAnswer::No};
-    Start();
+    start();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(app->plan().Budget, 48000);
     EXPECT_FALSE(copyExists());
@@ -149,7 +149,7 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
 TEST_F(RecoveryTest, CopyOfANewPlanIsOfferedAfterTheMissingFilesWarning) {
     LeaveCopyBehind();
     boxes.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
-    Start();
+    start();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
     EXPECT_EQ(boxes.shown[1].kind, MsgKind::Confirmation);
@@ -158,10 +158,10 @@ TEST_F(RecoveryTest, CopyOfANewPlanIsOfferedAfterTheMissingFilesWarning) {
 }
 
 TEST_F(RecoveryTest, CopyThatHoldsNothingUnsavedIsRemovedWithoutAQuestion) {
-    Start("sample.dta");
+    start("sample.dta");
     app.reset();
     std::filesystem::copy_file(dataFile(), copyFile());
-    Start();
+    start();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(copyExists());
 }
@@ -179,14 +179,14 @@ class SessionEnd : public RecoveryTest, public ::testing::WithParamInterface<Ses
 
 TEST_P(SessionEnd, AsksTheSaveQuestionWhereAllowedAndOtherwiseKeepsTheCopy) {
     const SessionCase& c = GetParam();
-    Start("sample.dta");
+    start("sample.dta");
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     // Typed a moment ago: the few seconds have not passed, no copy yet.
     TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     ASSERT_FALSE(copyExists());
     boxes.answers = c.answers;
-    app->CommitSessionData([&] { return c.mayAsk; });
+    app->commitSessionData([&] { return c.mayAsk; });
     EXPECT_EQ(boxes.texts(),
               c.asked ? std::vector<QString>{kSaveQuestion} : std::vector<QString>{});
     EXPECT_EQ(fileText().find("\r\n41000\r\n") != std::string::npos, c.saved);
@@ -205,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryTest, SessionEndWithNothingUnsavedAsksNothing) {
-    Start("sample.dta");
+    start("sample.dta");
     bool asked = false;
-    app->CommitSessionData([&] { return asked = true; });
+    app->commitSessionData([&] { return asked = true; });
     EXPECT_FALSE(asked) << "no need to hold up the session";
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(copyExists());

@@ -27,7 +27,7 @@ bool Shows(QWidget* widget, const QColor& colour) {
 }
 
 TEST_F(AppTest, TitleTextsTakeThePalettesTextColourSoADarkThemeKeepsThemReadable) {
-    Start("sample.dta");
+    start("sample.dta");
     TfrmTitlepage& title = titlepage(*app);
     QPalette dark = title.palette();
     dark.setColor(QPalette::Window, QColor(40, 40, 40));

@@ -92,7 +92,7 @@ class WholePlan : public AppTest {
         for (const QLineEdit* box : calc(*app).findChildren<QLineEdit*>()) {
             shown.push_back(box->text());
         }
-        for (const platform::StringGrid* grid : calc(*app).Grids()) {
+        for (const platform::StringGrid* grid : calc(*app).categoryGrids()) {
             for (int row = 0; row < grid->RowCount(); ++row) {
                 for (int col = 0; col < grid->ColCount(); ++col)
                     shown.push_back(grid->Cell(col, row));
@@ -103,7 +103,7 @@ class WholePlan : public AppTest {
 };
 
 TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults) {
-    Start();
+    start();
     boxes.shown.clear();  // the note that there is no plan file yet
     TypeThePlan();
 
@@ -138,7 +138,7 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
     app.reset();
     ProcessEvents();
     app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
-    app->Start();
+    app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     EXPECT_EQ(firstEnteredDifference(saved, app->plan()), "");
     ClickOn(titlepage(*app).btnEnterData);
@@ -149,7 +149,7 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
 // Names are kept in the plan file as one byte a character: a character that the file cannot
 // hold is refused while typing and pasting, and never stored as "?".
 TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
-    Start();
+    start();
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     ClickOn(dataInput(*app).btnStocks);
@@ -175,7 +175,7 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
     app.reset();
     ProcessEvents();
     app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
-    app->Start();
+    app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));

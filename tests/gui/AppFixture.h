@@ -67,13 +67,13 @@ inline bool programEnded(Application& app) {
 class AppTest : public ::testing::Test {
   protected:
     // Starts the program; `fixture` names a plan file of tests/fixtures copied in first.
-    void Start(const char* fixture = nullptr) {
+    void start(const char* fixture = nullptr) {
         ASSERT_TRUE(dir.isValid());
         if (fixture)
             std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / fixture,
                                        dataFile());
         app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
-        app->Start();
+        app->start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->frmTitlepage()));
     }
 

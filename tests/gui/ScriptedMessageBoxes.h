@@ -20,7 +20,7 @@ struct ShownBox {
 class ScriptedMessageBoxes final : public platform::MessageBoxes {
   public:
     platform::MsgAnswer Show(platform::MsgKind kind, const QString& text) override {
-        platform::CommitOpenEdits();
+        platform::commitOpenEdits();
         shown.push_back({kind, text});
         if (onShow) onShow(shown.back());
         if (!answers.empty()) {
@@ -35,7 +35,7 @@ class ScriptedMessageBoxes final : public platform::MessageBoxes {
         return platform::MsgAnswer::Ok;
     }
     void ShowError(const QString& text) override {
-        platform::CommitOpenEdits();
+        platform::commitOpenEdits();
         errors.push_back(text);
     }
 

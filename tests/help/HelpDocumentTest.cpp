@@ -16,7 +16,7 @@ namespace korvela::test {
 namespace {
 
 TEST(HelpDocument, EveryLinkStaysInTheHelpFolderAndEveryPageIsReachableFromTheContents) {
-    const QDir folder(HelpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR)));
+    const QDir folder(helpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR)));
     const QStringList pages = folder.entryList({"*.html"});
     ASSERT_GE(pages.size(), 10);
     // A link names a page of this folder by its bare file name, or only an anchor: no scheme,

@@ -18,7 +18,7 @@ namespace {
 class CalcTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture = "sample.dta") {
-        Start(fixture);
+        start(fixture);
         ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
         ClickOn(dataInput(*app).btnResults);
@@ -47,7 +47,7 @@ TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
         ASSERT_NE(shown, nullptr) << box.control;
         EXPECT_EQ(shown->text(), QString::fromLatin1(expected.*box.text)) << box.control;
     }
-    const auto grids = s.Grids();
+    const auto grids = s.categoryGrids();
     for (std::size_t k = 0; k < 4; ++k) {
         const auto& rows = expected.categories[k];
         ASSERT_FALSE(rows.empty() && k == 0);
@@ -67,7 +67,7 @@ TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
 }
 
 TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation) {
-    Start("sample.dta");
+    start("sample.dta");
     // A budget this large needs a withdrawal taxed in the top bracket, whose rate is stored
     // as 39.5999999999767.
     app->plan().Budget = 900000;
@@ -105,7 +105,7 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
 // Tab into a box selects its whole text, so that Ctrl+C copies it, and still shows it from its
 // first character.
 TEST_F(CalcTest, TabIntoABoxSelectsItsWholeTextWithTheCursorAtTheStart) {
-    Start("sample.dta");
+    start("sample.dta");
     app->plan().Budget = 900000;  // a federal rate wider than its box: 39.5999999999767
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
@@ -143,7 +143,7 @@ TEST_F(CalcTest, AGridCellWiderThanItsColumnKeepsItsStartAndShowsItsWholeTextAsT
 
 TEST_F(CalcTest, GridsHaveTheirTitlesAndTakeNoTyping) {
     TfrmCalc& s = Open();
-    for (platform::StringGrid* grid : s.Grids()) {
+    for (platform::StringGrid* grid : s.categoryGrids()) {
         EXPECT_EQ(grid->Cell(0, 0), "Name");
         EXPECT_EQ(grid->Cell(1, 0), "Value");
         EXPECT_EQ(grid->Cell(2, 0), "RV");
@@ -157,7 +157,7 @@ TEST_F(CalcTest, GridsHaveTheirTitlesAndTakeNoTyping) {
 }
 
 TEST_F(CalcTest, EveryEntryOfACategoryIsListed) {
-    Start("sample.dta");
+    start("sample.dta");
     for (int row = 1; row <= 40; ++row) {
         app->plan().Bonds[row].Name = "Bond " + std::to_string(row);
         app->plan().Bonds[row].CurrentValue = 100;

@@ -50,7 +50,7 @@ void ExpectEveryRankedRow(const QStringList& lines, const ResultTexts& texts) {
 class ExportTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture) {
-        Start(fixture);
+        start(fixture);
         ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
         ClickOn(dataInput(*app).btnResults);
@@ -66,7 +66,7 @@ class ExportTest : public AppTest {
     // The ranked entries the screen's grids show.
     ResultTexts Shown() const {
         ResultTexts shown;
-        const auto grids = calc(*app).Grids();
+        const auto grids = calc(*app).categoryGrids();
         for (std::size_t k = 0; k < grids.size(); ++k)
             for (int row = 1; row < grids[k]->RowCount() && !grids[k]->Cell(0, row).isEmpty();
                  ++row)
@@ -260,7 +260,7 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
         plan.Stocks[row].RiskCategory = 2 + row % 2;
     }
     const ResultTexts texts = calculation.Calculate();
-    const ResultsReportContents contents{texts, AssumptionsOf(plan), QStringLiteral("tax year"),
+    const ResultsReportContents contents{texts, assumptionsOf(plan), QStringLiteral("tax year"),
                                          QDate(2024, 5, 17)};
     QTemporaryDir dir;
     for (const auto& [paper, points] : {std::pair{QPageSize::A4, QSizeF(595, 842)},
@@ -268,7 +268,7 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
         const QString file = dir.path() + QStringLiteral("/report.pdf");
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(ResultsPdf(contents, QPageSize(paper)));
+        out.write(resultsPdf(contents, QPageSize(paper)));
         out.close();
         const auto pages = PdfPageSizes(file);
         ASSERT_GE(pages.size(), 2u);

@@ -35,7 +35,7 @@ class ScreenReader : public AppTest, public ::testing::WithParamInterface<Screen
 
     platform::Form& OpenScreen(const ScreenCase& c) {
         // A married couple's plan shows the spouse's columns and labels too.
-        Start("married-couple.dta");
+        start("married-couple.dta");
         if (c.fromTitle) {
             ClickOn(titlepage(*app).btnEnterData);
             EXPECT_TRUE(Activate(app->frmDataInput()));

@@ -47,7 +47,7 @@ TEST_P(CloseWindow, RunsTheLeaveChecksAlsoWhenAnotherWindowIsActive) { CloseAndC
 
 void CloseWindow::CloseAndCheck(bool fromAnotherWindow) {
     const CloseCase& c = GetParam();
-    Start();
+    start();
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     ClickOn(c.opener(*app));

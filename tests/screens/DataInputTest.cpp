@@ -13,7 +13,7 @@ namespace {
 class DataInputTest : public AppTest {
   protected:
     TfrmDataInput& Open(const char* fixture = nullptr) {
-        Start(fixture);
+        start(fixture);
         ClickOn(titlepage(*app).btnEnterData);
         EXPECT_TRUE(Activate(app->frmDataInput()));
         return dataInput(*app);

@@ -47,7 +47,7 @@ class FocusAfterWarning : public AppTest, public ::testing::WithParamInterface<C
 
 TEST_P(FocusAfterWarning, IsOnTheButtonThatWasClicked) {
     const ClickCase& c = GetParam();
-    Start("sample.dta");
+    start("sample.dta");
     ShowRealBoxes();
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));

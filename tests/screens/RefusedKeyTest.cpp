@@ -35,7 +35,7 @@ class RefusedKeyOnAScreen : public AppTest, public ::testing::WithParamInterface
 
 TEST_P(RefusedKeyOnAScreen, ChangesNeitherTheCellNorThePlan) {
     const RefusedCase& c = GetParam();
-    Start("sample.dta");
+    start("sample.dta");
     c.arrange(app->plan());
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));

@@ -49,7 +49,7 @@ class TabOrder : public AppTest, public ::testing::WithParamInterface<TabCase> {
 
 TEST_P(TabOrder, LeadsToTheNextControlAndTheTypedValueLandsThere) {
     const TabCase& c = GetParam();
-    Start();
+    start();
     ClickOn(titlepage(*app).btnEnterData);
     ASSERT_TRUE(Activate(app->frmDataInput()));
     if (c.opener) {
