@@ -48,7 +48,7 @@ TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
         EXPECT_EQ(shown->text(), QString::fromLatin1(expected.*box.text)) << box.control;
     }
     const auto grids = s.categoryGrids();
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kRiskCategories; ++k) {
         const auto& rows = expected.categories[k];
         ASSERT_FALSE(rows.empty() && k == 0);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -61,8 +61,8 @@ TEST_F(CalcTest, ShowsEveryTextOfTheCalculation) {
         const int empty = static_cast<int>(rows.size()) + 1;
         EXPECT_EQ(grids[k]->Cell(0, empty), "");
         EXPECT_EQ(grids[k]->Cell(1, empty), "0");
-        EXPECT_EQ(grids[k]->Cell(2, 40), "0");
-        EXPECT_EQ(grids[k]->Cell(1, 41), "");
+        EXPECT_EQ(grids[k]->Cell(2, MaxHoldings), "0");
+        EXPECT_EQ(grids[k]->Cell(1, MaxHoldings + 1), "");
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(CalcTest, GridsHaveTheirTitlesAndTakeNoTyping) {
 
 TEST_F(CalcTest, EveryEntryOfACategoryIsListed) {
     start("sample.dta");
-    for (int row = 1; row <= 40; ++row) {
+    for (int row = 1; row <= MaxHoldings; ++row) {
         app->plan().Bonds[row].Name = "Bond " + std::to_string(row);
         app->plan().Bonds[row].CurrentValue = 100;
         app->plan().Bonds[row].RiskCategory = 0;

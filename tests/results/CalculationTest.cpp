@@ -188,7 +188,7 @@ TEST_P(WholePlans, EveryBoxAndRankedRowShowsTheExpectedDigits) {
     ASSERT_EQ(boxes.size(), c.boxes.size());
     for (const auto& [name, text] : c.boxes) EXPECT_EQ(boxes.at(name), text) << name;
     std::vector<RankedRow> rows;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < kRiskCategories; ++k)
         for (const RankedRowText& r : texts.categories[static_cast<std::size_t>(k)])
             rows.push_back({k, r.name.c_str(), r.value.c_str(), r.rv.c_str()});
     ASSERT_EQ(rows.size(), c.rows.size());
@@ -206,7 +206,7 @@ TEST_P(WholePlans, ASecondRunOnTheSamePlanShowsTheSameTexts) {
     const ResultTexts first = calculation.Calculate();
     const ResultTexts second = calculation.Calculate();
     EXPECT_EQ(boxesOf(first), boxesOf(second));
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kRiskCategories; ++k) {
         ASSERT_EQ(first.categories[k].size(), second.categories[k].size());
         for (std::size_t i = 0; i < first.categories[k].size(); ++i)
             EXPECT_EQ(first.categories[k][i].rv, second.categories[k][i].rv);
@@ -236,7 +236,7 @@ TEST_P(WholePlans, ARunAfterHoldingsAreRemovedShowsWhatAFirstRunShows) {
     Plan same = plan;
     const ResultTexts first = Calculation(same).Calculate();
     EXPECT_EQ(boxesOf(again), boxesOf(first));
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kRiskCategories; ++k) {
         ASSERT_EQ(again.categories[k].size(), first.categories[k].size()) << k;
         for (std::size_t i = 0; i < first.categories[k].size(); ++i) {
             EXPECT_EQ(again.categories[k][i].name, first.categories[k][i].name);

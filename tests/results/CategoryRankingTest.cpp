@@ -97,7 +97,7 @@ TEST_F(LoadArrays, TakesBondsStocksIRAsThenRothsEachByRowAndSkipsUnnamedRows) {
 
 TEST_F(LoadArrays, CutsNamesToFifteenCharactersAfterTheMark) {
     const std::string full = "ABCDEFGHIJKLMNO";  // 15 characters
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kRiskCategories; ++k) {
         plan.Bonds[k + 1].Name = full;
         plan.Bonds[k + 1].RiskCategory = k;
     }
@@ -142,14 +142,14 @@ TEST_F(LoadArrays, SharesAreRoundedPercentsOfTheInvestmentTotal) {
                                {{5, 0, 0, 0}, 0, {0, 0, 0, 0}},
                                {{5, 0, 0, 0}, -5, {0, 0, 0, 0}}};
     for (const ShareCase& c : cases) {
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kRiskCategories; ++k) {
             plan.Bonds[k + 1].Name = "Bond";
             plan.Bonds[k + 1].RiskCategory = k;
             plan.Bonds[k + 1].CurrentValue = c.totals[k];
         }
         plan.InvestmentTotal = c.investmentTotal;
         ranking.LoadArrays();
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < kRiskCategories; ++k)
             EXPECT_EQ(ranking.CategoryPercent[static_cast<std::size_t>(k)].value(), c.shares[k])
                 << "total " << c.investmentTotal << " category " << k;
     }

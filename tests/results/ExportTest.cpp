@@ -152,7 +152,7 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
     const char* const totals[] = {"editTotalZero", "editTotalLow", "editTotalMedium",
                                   "editTotalHigh"};
     const char* const shares[] = {"editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"};
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kRiskCategories; ++k) {
         const QString subTotal = QStringLiteral("sub total %1, %2 % of Total")
                                      .arg(controlNamed<QLineEdit>(s, totals[k])->text(),
                                           controlNamed<QLineEdit>(s, shares[k])->text());
