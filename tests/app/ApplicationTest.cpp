@@ -24,9 +24,6 @@ using platform::MsgKind;
 
 namespace {
 
-const QString kSaveQuestion = "Do you want to save your data?";
-const QString kExitQuestion = "Exit now?";
-
 TEST_F(AppTest, StartUpShowsOnlyTheTitleScreenWithTheTaxYear) {
     start("sample.dta");
     EXPECT_TRUE(app->frmTitlepage().isVisible());
@@ -113,8 +110,7 @@ TEST_F(AppTest, ClosingTheTitleWindowRunsTheExitFlow) {
 
 TEST_F(AppTest, ClosingAnotherScreensWindowOnlyHidesIt) {
     start("sample.dta");
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     app->frmDataInput().close();
     EXPECT_FALSE(app->frmDataInput().isVisible());
     EXPECT_TRUE(boxes.shown.empty());
@@ -131,11 +127,9 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
         files.push_back(fileText());
     };
     saveWith(titlepage(*app).mnuSave);
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     saveWith(dataInput(*app).hlpSave);
-    ClickOn(dataInput(*app).btnResults);
-    ASSERT_TRUE(Activate(app->frmCalc()));
+    ASSERT_TRUE(openResults());
     saveWith(calc(*app).hlpSave);
     ASSERT_EQ(files.size(), 3u);
     EXPECT_FALSE(files[0].empty());
@@ -250,18 +244,15 @@ TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
 
 TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
     start("sample.dta");
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     EXPECT_TRUE(app->frmTitlepage().isVisible()) << "the title screen stays open behind";
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     EXPECT_EQ(platform::Form::Current(), &app->frmDataInput());
 }
 
 TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
     start("sample.dta");
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     TfrmDataInput& input = dataInput(*app);
     const std::pair<platform::Button*, platform::Form*> routes[] = {
         {input.btnEarn, &app->frmEarnings()},

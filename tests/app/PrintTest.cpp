@@ -30,11 +30,9 @@ class PrintTest : public AppTest, public ::testing::WithParamInterface<PrintCase
         start("sample.dta");
         const std::string screen = GetParam().screen;
         if (screen == "title") return {&app->frmTitlepage(), titlepage(*app).mnuPrint};
-        ClickOn(titlepage(*app).btnEnterData);
-        EXPECT_TRUE(Activate(app->frmDataInput()));
+        EXPECT_TRUE(openDataInput());
         if (screen == "data input") return {&app->frmDataInput(), dataInput(*app).hlpPrint};
-        ClickOn(dataInput(*app).btnResults);
-        EXPECT_TRUE(Activate(app->frmCalc()));
+        EXPECT_TRUE(openResults());
         return {&app->frmCalc(), calc(*app).hlpPrint};
     }
     QString Pdf() const { return dir.path() + QStringLiteral("/printed.pdf"); }

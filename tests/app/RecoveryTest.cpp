@@ -18,9 +18,6 @@ using platform::MsgKind;
 
 namespace {
 
-const QString kSaveQuestion = "Do you want to save your data?";
-const QString kExitQuestion = "Exit now?";
-
 class RecoveryTest : public AppTest {
   protected:
     std::filesystem::path copyFile() const { return RecoveryCopy::fileFor(dataFile()); }
@@ -29,8 +26,7 @@ class RecoveryTest : public AppTest {
     std::int32_t copyBudget() const { return readPlanFile(copyFile()).Budget; }
     // Changes the budget on the data input screen and leaves the screen for the title.
     void TypeBudgetAndLeave(const QString& budget) {
-        ClickOn(titlepage(*app).btnEnterData);
-        ASSERT_TRUE(Activate(app->frmDataInput()));
+        ASSERT_TRUE(openDataInput());
         TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, budget);
         ASSERT_TRUE(CommitWithReturn(*dataInput(*app).StringGridBudget));
         ClickOn(dataInput(*app).btnReturnToTiltleScreen);
@@ -47,8 +43,7 @@ class RecoveryTest : public AppTest {
 TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
     start("sample.dta");
     const std::string before = fileText();
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     EXPECT_FALSE(copyExists()) << "not at every key";
     ASSERT_TRUE(WaitFor([this] { return copyExists(); }, 3 * EditWatch::kDelay.count()));
@@ -180,8 +175,7 @@ class SessionEnd : public RecoveryTest, public ::testing::WithParamInterface<Ses
 TEST_P(SessionEnd, AsksTheSaveQuestionWhereAllowedAndOtherwiseKeepsTheCopy) {
     const SessionCase& c = GetParam();
     start("sample.dta");
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     // Typed a moment ago: the few seconds have not passed, no copy yet.
     TypeIntoCell(*dataInput(*app).StringGridBudget, 0, 0, "41000");
     ASSERT_FALSE(copyExists());

@@ -46,8 +46,7 @@ class WholePlan : public AppTest {
     }
 
     void TypeThePlan() {
-        ClickOn(titlepage(*app).btnEnterData);
-        ASSERT_TRUE(Activate(app->frmDataInput()));
+        ASSERT_TRUE(openDataInput());
         TfrmDataInput& input = dataInput(*app);
         ClickOn(input.RadioButtonMarried);
         TypeIntoCell(*input.StringGridAge, 0, 0, "67");
@@ -86,8 +85,7 @@ class WholePlan : public AppTest {
 
     // Everything the Results screen shows: its boxes and its four ranked lists.
     std::vector<QString> ShowResults() {
-        ClickOn(dataInput(*app).btnResults);
-        EXPECT_TRUE(Activate(app->frmCalc()));
+        EXPECT_TRUE(openResults());
         std::vector<QString> shown;
         for (const QLineEdit* box : calc(*app).findChildren<QLineEdit*>()) {
             shown.push_back(box->text());
@@ -141,8 +139,7 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
     app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     EXPECT_EQ(firstEnteredDifference(saved, app->plan()), "");
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     EXPECT_EQ(ShowResults(), results);
 }
 
@@ -150,8 +147,7 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
 // hold is refused while typing and pasting, and never stored as "?".
 TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
     start();
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     ClickOn(dataInput(*app).btnStocks);
     ASSERT_TRUE(Activate(app->frmEquity()));
     platform::StringGrid& grid = *equity(*app).StringGridTable;
@@ -177,8 +173,7 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
     app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
     app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     ClickOn(dataInput(*app).btnStocks);
     ASSERT_TRUE(Activate(app->frmEquity()));
     EXPECT_EQ(equity(*app).StringGridTable->Cell(0, 0), QString::fromUtf8("Caf\u00e9 uro"));

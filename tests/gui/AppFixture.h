@@ -29,6 +29,10 @@
 
 namespace korvela::test {
 
+// The exit flow's two questions.
+inline const QString kSaveQuestion = QStringLiteral("Do you want to save your data?");
+inline const QString kExitQuestion = QStringLiteral("Exit now?");
+
 // The screens of the running program by their own types, for reaching their controls.
 inline TfrmTitlepage& titlepage(Application& app) {
     return dynamic_cast<TfrmTitlepage&>(app.frmTitlepage());
@@ -96,6 +100,16 @@ class AppTest : public ::testing::Test {
     // Waits until a screen, opened by the test the program's own way, is the active window.
     bool Activate(platform::Form& form) {
         return WaitFor([&form] { return QApplication::activeWindow() == &form; });
+    }
+    // The buttons a user clicks: Enter Data on the title screen, Show Results on the data
+    // input screen. Each waits until its screen is the active window.
+    bool openDataInput() {
+        ClickOn(titlepage(*app).btnEnterData);
+        return Activate(app->frmDataInput());
+    }
+    bool openResults() {
+        ClickOn(dataInput(*app).btnResults);
+        return Activate(app->frmCalc());
     }
 
     QTemporaryDir dir;

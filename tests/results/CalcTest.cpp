@@ -19,17 +19,14 @@ class CalcTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture = "sample.dta") {
         start(fixture);
-        ClickOn(titlepage(*app).btnEnterData);
-        EXPECT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(dataInput(*app).btnResults);
-        EXPECT_TRUE(Activate(app->frmCalc()));
+        EXPECT_TRUE(openDataInput());
+        EXPECT_TRUE(openResults());
         return calc(*app);
     }
     void BackAndAgain() {
         ClickOn(calc(*app).btnReturn);
         ASSERT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(dataInput(*app).btnResults);
-        ASSERT_TRUE(Activate(app->frmCalc()));
+        ASSERT_TRUE(openResults());
     }
     // The texts one calculation over the same plan file gives.
     ResultTexts Expected(const char* fixture = "sample.dta") {
@@ -71,10 +68,8 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
     // A budget this large needs a withdrawal taxed in the top bracket, whose rate is stored
     // as 39.5999999999767.
     app->plan().Budget = 900000;
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(dataInput(*app).btnResults);
-    ASSERT_TRUE(Activate(app->frmCalc()));
+    ASSERT_TRUE(openDataInput());
+    ASSERT_TRUE(openResults());
     TfrmCalc& s = calc(*app);
     EXPECT_EQ(s.editTaxRate->text(), "39.5999999999767");
     auto checkBoxes = [&s](const char* when) {
@@ -107,10 +102,8 @@ TEST_F(CalcTest, EveryBoxShowsItsTextFromTheFirstCharacterAfterEveryCalculation)
 TEST_F(CalcTest, TabIntoABoxSelectsItsWholeTextWithTheCursorAtTheStart) {
     start("sample.dta");
     app->plan().Budget = 900000;  // a federal rate wider than its box: 39.5999999999767
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(dataInput(*app).btnResults);
-    ASSERT_TRUE(Activate(app->frmCalc()));
+    ASSERT_TRUE(openDataInput());
+    ASSERT_TRUE(openResults());
     TfrmCalc& s = calc(*app);
     ClickOn(s.editTotalZero);
     std::vector<QLineEdit*> reached;
@@ -167,10 +160,8 @@ TEST_F(CalcTest, EveryEntryOfACategoryIsListed) {
         app->plan().Stocks[row].CurrentValue = 100;
         app->plan().Stocks[row].RiskCategory = 0;
     }
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
-    ClickOn(dataInput(*app).btnResults);
-    ASSERT_TRUE(Activate(app->frmCalc()));
+    ASSERT_TRUE(openDataInput());
+    ASSERT_TRUE(openResults());
     platform::StringGrid* zero = calc(*app).StringGrid0;
     int listed = 0;
     for (int row = 1; row < zero->RowCount(); ++row)

@@ -51,10 +51,8 @@ class ExportTest : public AppTest {
   protected:
     TfrmCalc& Open(const char* fixture) {
         start(fixture);
-        ClickOn(titlepage(*app).btnEnterData);
-        EXPECT_TRUE(Activate(app->frmDataInput()));
-        ClickOn(dataInput(*app).btnResults);
-        EXPECT_TRUE(Activate(app->frmCalc()));
+        EXPECT_TRUE(openDataInput());
+        EXPECT_TRUE(openResults());
         return calc(*app);
     }
     QString Export(ExportType type, const QString& name) {

@@ -37,8 +37,7 @@ class ScreenReader : public AppTest, public ::testing::WithParamInterface<Screen
         // A married couple's plan shows the spouse's columns and labels too.
         start("married-couple.dta");
         if (c.fromTitle) {
-            ClickOn(titlepage(*app).btnEnterData);
-            EXPECT_TRUE(Activate(app->frmDataInput()));
+            EXPECT_TRUE(openDataInput());
         }
         if (c.opener) {
             ClickOn(c.opener(dataInput(*app)));

@@ -48,8 +48,7 @@ TEST_P(CloseWindow, RunsTheLeaveChecksAlsoWhenAnotherWindowIsActive) { CloseAndC
 void CloseWindow::CloseAndCheck(bool fromAnotherWindow) {
     const CloseCase& c = GetParam();
     start();
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     ClickOn(c.opener(*app));
     platform::Form& screen = c.screen(*app);
     ASSERT_TRUE(Activate(screen));

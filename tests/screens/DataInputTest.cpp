@@ -14,8 +14,7 @@ class DataInputTest : public AppTest {
   protected:
     TfrmDataInput& Open(const char* fixture = nullptr) {
         start(fixture);
-        ClickOn(titlepage(*app).btnEnterData);
-        EXPECT_TRUE(Activate(app->frmDataInput()));
+        EXPECT_TRUE(openDataInput());
         return dataInput(*app);
     }
     std::vector<QString> Cells(TfrmDataInput& s) {

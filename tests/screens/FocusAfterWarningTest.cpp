@@ -49,8 +49,7 @@ TEST_P(FocusAfterWarning, IsOnTheButtonThatWasClicked) {
     const ClickCase& c = GetParam();
     start("sample.dta");
     ShowRealBoxes();
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     ClickOn(c.opener(*app));
     platform::Form& screen = c.screen(*app);
     ASSERT_TRUE(Activate(screen));

@@ -37,8 +37,7 @@ TEST_P(RefusedKeyOnAScreen, ChangesNeitherTheCellNorThePlan) {
     const RefusedCase& c = GetParam();
     start("sample.dta");
     c.arrange(app->plan());
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     ClickOn(c.opener(*app));
     platform::StringGrid* grid = c.grid(*app);
     ASSERT_TRUE(WaitFor([grid] { return grid->window() == QApplication::activeWindow(); }));

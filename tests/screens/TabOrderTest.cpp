@@ -50,8 +50,7 @@ class TabOrder : public AppTest, public ::testing::WithParamInterface<TabCase> {
 TEST_P(TabOrder, LeadsToTheNextControlAndTheTypedValueLandsThere) {
     const TabCase& c = GetParam();
     start();
-    ClickOn(titlepage(*app).btnEnterData);
-    ASSERT_TRUE(Activate(app->frmDataInput()));
+    ASSERT_TRUE(openDataInput());
     if (c.opener) {
         platform::Button* button = c.opener(*app);
         ClickOn(button);
