@@ -3,22 +3,33 @@
 // A new grid has no fixed cells, no editing, grid lines and a border, and no scroll bars, and
 // is one stop of its window's tab order: Tab and Shift+Tab leave it, the arrow keys move
 // between its cells.
+//
+// The grid paints its own cells, the way an item view of the style draws them, and holds its
+// texts itself: a screen creates eighteen of these at start-up, and each must cost little more
+// than a plain widget. The cell editor and the scroll bar are made only where they are used.
 #pragma once
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 #include <QStringList>
-#include <QTableWidget>
 #include <functional>
 #include <vector>
 
+class QInputEvent;
 class QLineEdit;
+class QScrollBar;
+class QStyleOptionViewItem;
 
 namespace korvela::platform {
 
-class CellDelegate;
+class MaskLineEdit;
 
-// What a grid is built with, so that it takes its final shape once: each setter of a shape
-// that a grid already has reshapes it again.
+// What a grid is built with, so that it takes its final shape once.
 struct GridShape {
     int colCount = 0;
     int rowCount = 0;
@@ -35,7 +46,7 @@ struct GridShape {
     bool fixedLines = true;
 };
 
-class StringGrid : public QTableWidget {
+class StringGrid : public QFrame {
     Q_OBJECT
   public:
     StringGrid(QWidget* parent, const QRect& place, const GridShape& shape);
@@ -44,16 +55,19 @@ class StringGrid : public QTableWidget {
     void SetRowCount(int n);
     int ColCount() const { return m_colCount; }
     int RowCount() const { return m_rowCount; }
+    int FixedRows() const { return m_fixedRows; }
 
     void SetColWidth(int col, int px);
     void SetRowHeight(int row, int px);
     void SetEditing(bool on);
     void SetBorder(bool on);
+    // A scroll bar shown while the rows do not all fit, and wheel scrolling with it.
     void SetVerticalScrollBar(bool on);
     void SetTabStop(bool on);
     // Tab and Shift+Tab move from cell to cell instead of leaving the grid; Ctrl+Tab and
     // Ctrl+Shift+Tab then leave it.
     void SetTabMovesCells(bool on);
+    // A rectangle of cells can be selected (Shift with the arrow keys, or dragging).
     void SetRangeSelect(bool on);
     // The hint shown when the pointer rests on the grid; a screen reader says it too.
     void SetHint(const QString& text);
@@ -65,9 +79,9 @@ class StringGrid : public QTableWidget {
     void SetHeaderLikeCells(bool on);
 
     // The title of each column, which a screen reader gives as the description of each of the
-    // column's cells. The cells hold it only while a screen reader listens, so that a grid keeps
-    // nothing a cell otherwise.
-    void SetColumnTitles(const QStringList& titles);
+    // column's cells that is not fixed.
+    void SetColumnTitles(const QStringList& titles) { m_columnTitles = titles; }
+    QString ColumnTitle(int col) const { return m_columnTitles.value(col); }
 
     QString Cell(int col, int row) const;
     // Never raises OnSetEditText; an open editor of that cell shows the new text.
@@ -78,6 +92,16 @@ class StringGrid : public QTableWidget {
     int Row() const;
     // Makes (col, row) the current cell, raising OnSelectCell as a user's move does.
     void SelectCell(int col, int row);
+    // The selected cells (columns across, rows down; empty when nothing is selected). Fixed
+    // cells inside it are never shown selected.
+    QRect Selection() const { return m_selection; }
+
+    // Where cell (col, row) is drawn, in the grid's own coordinates, as the grid is scrolled
+    // now (null for a cell outside the grid).
+    QRect CellRect(int col, int row) const;
+    // The first row below the fixed top row that is in view, and scrolling to put a row there.
+    int TopRow() const { return HeaderRows() + m_topRow; }
+    void SetTopRow(int row);
 
     // Asked whenever a cell's editor opens; an empty mask admits any text.
     std::function<QString(int col, int row)> OnGetEditMask;
@@ -107,64 +131,146 @@ class StringGrid : public QTableWidget {
     // The open cell editor, or null.
     QLineEdit* Editor() const;
     bool IsFixed(int col, int row) const;
-    // The model index of cell (col, row); the top fixed row is the header and has none.
-    QModelIndex IndexOf(int col, int row) const;
+
 
   protected:
-    // A key that the current cell's mask refuses opens no editor and changes nothing.
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // A grid without a scroll bar in the wheel's direction does not scroll.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A grid without a scroll bar does not scroll by the wheel.
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     // A cell whose text is wider than its column shows the whole text as its tip.
-    bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
-    friend class CellDelegate;
-    friend class GridSelectionModel;
-    friend class GridHeader;
-    friend class CellDescriptions;
-
-    // The shape before a change, so that a reshape touches only what the change moved.
-    struct Before {
-        int headerRows;
-        int fixedRows;
-        int fixedCols;
-        std::vector<QString> topRow;
+    // How the current cell moves, as the keys move it.
+    enum class Move { Up, Down, Left, Right, Next, Previous, Home, End, PageUp, PageDown };
+    // What a move or a click does to the selection.
+    enum class Select { None, Clear, ClearAndSelect, Extend, Deselect };
+    // What an editor's closing moves to.
+    enum class AfterEdit { Stay, EditNext, EditPrevious };
+    struct Pos {
+        int col = -1;
+        int row = -1;  // counted with the fixed rows
+        bool Valid() const { return col >= 0 && row >= 0; }
+        bool operator==(const Pos&) const = default;
     };
 
     int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
-    int ScreenRow(const QModelIndex& index) const { return index.row() + HeaderRows(); }
-    Before Snapshot() const;
-    void Reshape(const Before& before);
-    void SetFixedFlags(int col, int row);
-    QTableWidgetItem* CellItem(int col, int row) const;
-    void FocusChanged(QWidget* old, QWidget* now);
-    bool Contains(const QWidget* w) const;
+    int BodyRows() const { return m_rowCount - HeaderRows(); }
     int GridLine() const { return m_gridLines ? 1 : 0; }
     bool HasLines(int col, int row) const {
         return m_gridLines && (m_fixedLines || !IsFixed(col, row));
     }
+    int ColumnPixels(int col) const { return m_colWidths[col] + GridLine(); }
+    int RowPixels(int row) const;
+    int HeaderHeight() const { return HeaderRows() > 0 ? RowPixels(0) : 0; }
+    // Where the rows below the header are drawn, and the header above them.
+    QRect CellsArea() const;
+    QRect HeaderArea() const;
+    int VerticalOffset() const;  // pixels scrolled
+    int HorizontalOffset() const;
+    int ColumnAt(int x) const;  // x in the cells' area
+    int RowAt(int y) const;     // y in the cells' area; a row below the header, or -1
+    Pos CellAt(const QPoint& at) const;
+    int ColumnLeft(int col) const;
+    int RowTop(int row) const;  // relative to the cells' area
+    QString& CellText(int col, int row) { return m_cells[std::size_t(row) * m_colCount + col]; }
+    const QString& CellText(int col, int row) const {
+        return m_cells[std::size_t(row) * m_colCount + col];
+    }
+    bool InSelection(int col, int row) const;
+    bool Selectable(const Pos& p) const;
+    bool Editable(const Pos& p) const { return m_editing && p.Valid() && !IsFixed(p.col, p.row); }
+    void Reshape();
+
+    void InitItemOption(QStyleOptionViewItem& option) const;
+    void InitCellOption(QStyleOptionViewItem& option, int col, int row) const;
+    void PaintCell(QPainter& painter, QStyleOptionViewItem& option, int col, int row) const;
+    void PaintHeader(QPainter& painter, bool recording) const;
+    bool Clipped(int col, int row) const;
+
+    // The current cell moves, raising OnSelectCell first; false when it stays.
+    bool SetCurrent(const Pos& to, Select command, bool scroll = true);
+    void ApplySelection(const Pos& anchor, const Pos& to, Select command);
+    // Ctrl with Home and End goes to the first or last row as well.
+    Pos MoveFrom(Move move, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    Select CommandFor(const QInputEvent* event, const Pos& at) const;
+    void ScrollTo(const Pos& cell);
+    void ScrollToRow(int bodyRow);
+    void ScrollToColumn(int col);
+    int MaxTopRow() const;
+    int MaxLeftCol() const;
+    void UpdateScrollBar();
+    void KeyboardSearch(const QString& text);
+
+    // The cell editor's life.
+    bool Edit(const Pos& cell, QEvent* event);
+    void PlaceEditor();
+    void CommitData();
+    void CloseEditor(AfterEdit after);
+    bool TryFixup();
+
     // Moves the focus to the next (or previous) control of the window, out of the grid.
     void LeaveByTab(bool next);
     bool RefusesKey(const QKeyEvent& event) const;
-    bool Clipped(const QModelIndex& index) const;
-    // Gives every cell that is not fixed its column's title as its accessible description,
-    // and the columns of a grid without a drawn header their titles as header names.
-    void DescribeCells();
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool Contains(const QWidget* w) const;
 
     int m_colCount = 0;
     int m_rowCount = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     int m_defaultRowHeight = 24;
+    int m_defaultColWidth = 64;
     bool m_gridLines = true;
     bool m_fixedLines = true;
-    int m_defaultColWidth = 64;
     bool m_headerLikeCells = false;
+    bool m_editing = false;
+    bool m_tabMovesCells = false;
+    bool m_rangeSelect = false;
+    bool m_wantsScrollBar = false;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;  // 0: the default height
+    std::vector<QString> m_cells;   // row by row, the fixed cells included
     QStringList m_columnTitles;
-    CellDelegate* m_delegate;
+
+    QScrollBar* m_scrollBar = nullptr;
+    // The scroll position: the first row below the header in view (counted from below the
+    // header) and the first column in view.
+    int m_topRow = 0;
+    int m_leftCol = 0;
+    bool m_scrollOnShow = false;
+
+    Pos m_current;
+    QRect m_selection;     // columns across, rows down
+    Pos m_selectionStart;  // where a range selection starts
+    Pos m_pressed;
+    bool m_pressedAlreadySelected = false;
+    bool m_noSelectionOnPress = false;
+    bool m_dragSelecting = false;
+    bool m_pressClosedEditor = false;
+    Pos m_lastEdited;
+    QBasicTimer m_pressClosedEditorWatch;
+    QBasicTimer m_delayedScroll;
+
+    QString m_search;
+    QElapsedTimer m_searchTime;
+
+    QPointer<MaskLineEdit> m_editor;
+    Pos m_editCell;
+    bool m_edited = false;
+    bool m_committing = false;
 };
 
 }  // namespace korvela::platform

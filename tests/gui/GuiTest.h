@@ -50,8 +50,8 @@ inline void ClickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton)
 
 // Clicks a grid cell, making it the current cell.
 inline void ClickCell(platform::StringGrid& grid, int col, int row) {
-    const QRect rect = grid.visualRect(grid.IndexOf(col, row));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+    const QRect rect = grid.CellRect(col, row);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, rect.center());
 }
 
 // Presses and releases the key of one character; characters beyond ASCII ("\u20ac") come as a

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -482,13 +481,13 @@ TEST(StringGridWheel, DoesNotScrollAGridWithoutAScrollBar) {
                        {.colCount = 2, .rowCount = 4, .fixedRows = 3, .defaultRowHeight = 14});
     grid->SetCell(0, 1, "Middle");
     ASSERT_TRUE(ShowScreen(form));
-    const int before = grid->verticalScrollBar()->value();
-    const QPoint at = grid->viewport()->rect().center();
-    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grid->viewport(), &wheel);
-    EXPECT_EQ(grid->verticalScrollBar()->value(), before);
-    EXPECT_EQ(grid->rowAt(0), 0) << "the first title line below the header stays on top";
+    const int before = grid->TopRow();
+    const QPoint at = grid->CellRect(0, 1).center();
+    QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid, &wheel);
+    EXPECT_EQ(grid->TopRow(), before);
+    EXPECT_EQ(grid->TopRow(), 1) << "the first title line below the header stays on top";
 }
 
 TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
@@ -504,15 +503,15 @@ TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
     auto tipAt = [grid](int col, int row) {
         QToolTip::hideText();
         WaitFor([] { return !QToolTip::isVisible(); });
-        const QPoint at = grid->visualRect(grid->IndexOf(col, row)).center();
-        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid->viewport(), &help);
+        const QPoint at = grid->CellRect(col, row).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     EXPECT_EQ(tipAt(0, 1), "-2.80400000000009");
     EXPECT_EQ(tipAt(1, 1), "") << "a text that fits needs no tip";
     EXPECT_EQ(tipAt(0, 2), "");
-    EXPECT_EQ(grid->columnWidth(0), 27 + 1) << "the column keeps its width";
+    EXPECT_EQ(grid->CellRect(0, 1).width(), 27 + 1) << "the column keeps its width";
 }
 
 }  // namespace

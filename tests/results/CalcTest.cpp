@@ -126,10 +126,10 @@ TEST_F(CalcTest, AGridCellWiderThanItsColumnKeepsItsStartAndShowsItsWholeTextAsT
     TfrmCalc& s = Open();
     platform::StringGrid* grid = s.StringGrid0;
     grid->SetCell(2, 1, "-2.80400000000009");
-    const QRect cell = grid->visualRect(grid->IndexOf(2, 1));
+    const QRect cell = grid->CellRect(2, 1);
     EXPECT_EQ(cell.width(), 27 + 1) << "the column keeps its width and its line";
-    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
-    QApplication::sendEvent(grid->viewport(), &help);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid, &help);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "-2.80400000000009");
 }

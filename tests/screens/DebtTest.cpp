@@ -144,7 +144,7 @@ TEST_F(BondsScreen, DeleteAtRowFortyEmptiesItAndMovesNothing) {
     for (int i = 1; i <= MaxHoldings; ++i)
         bond(plan(), i, "B" + std::to_string(i), i, 1, 1, 1, "N");
     TfrmDebt& s = Open();
-    s.StringGridTable->scrollToBottom();
+    s.StringGridTable->SetTopRow(s.StringGridTable->RowCount());
     ClickCell(*s.StringGridTable, 0, 39);
     ASSERT_EQ(s.SelectedBondRow, 39);
     ClickOn(s.btnDeleteLine);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 
@@ -30,20 +29,21 @@ TEST_F(EntitlementsScreen, DrawsNoLinesOnItsFixedRowAndColumn) {
     plan().Married = "Yes";
     TfrmEntitlements& s = Open();
     platform::StringGrid* grid = s.StringGridEntitlements;
-    const QImage cells = grid->viewport()->grab().toImage();
-    const int pensions = grid->rowViewportPosition(grid->IndexOf(0, 2).row());
+    const QImage cells = grid->grab().toImage();
+    const int pensions = grid->CellRect(0, 2).top();
     const int y = pensions + 2;  // clear of the texts
-    auto edge = [&](int col) { return grid->columnViewportPosition(col + 1) - 1; };
+    auto edge = [&](int col) { return grid->CellRect(col + 1, 2).left() - 1; };
     EXPECT_EQ(cells.pixelColor(edge(0), y), cells.pixelColor(edge(0) - 2, y))
         << "the fixed column's edge is drawn like the rest of the fixed cell";
     EXPECT_NE(cells.pixelColor(edge(1), y), cells.pixelColor(edge(1) - 2, y))
         << "a line between the value cells";
-    const int below = grid->rowViewportPosition(grid->IndexOf(0, 2).row()) - 1;
-    EXPECT_EQ(cells.pixelColor(2, below), cells.pixelColor(2, below - 2))
+    const int below = grid->CellRect(0, 2).top() - 1;
+    const int left = grid->CellRect(0, 2).left() + 2;
+    EXPECT_EQ(cells.pixelColor(left, below), cells.pixelColor(left, below - 2))
         << "no line between the fixed column's rows";
-    const QImage header = grid->horizontalHeader()->grab().toImage();
-    const int x = grid->columnViewportPosition(1) + 2;
-    EXPECT_EQ(header.pixelColor(x, header.height() - 1), header.pixelColor(x, 1))
+    const QRect header = grid->CellRect(1, 0);
+    const int x = header.left() + 2;
+    EXPECT_EQ(cells.pixelColor(x, header.bottom()), cells.pixelColor(x, header.top() + 1))
         << "no line under the fixed row";
 }
 

@@ -19,7 +19,7 @@ TEST_F(StocksScreen, ShowsTheTitlesAboveTheColumnsInGridOrder) {
     EXPECT_EQ(s.StringGridTitles->Cell(4, 1), "Distribution");
     EXPECT_EQ(s.StringGridTitles->Cell(6, 1), "Reinvest");
     EXPECT_EQ(s.StringGridTitles->Cell(9, 2), " Category");
-    EXPECT_GT(s.StringGridTitles->columnWidth(9), s.StringGridTable->columnWidth(9))
+    EXPECT_GT(s.StringGridTitles->CellRect(9, 0).width(), s.StringGridTable->CellRect(9, 0).width())
         << "the category title is wider than its column";
 }
 

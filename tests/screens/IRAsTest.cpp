@@ -31,7 +31,7 @@ TEST_F(IRAScreen, BothGridsHaveTheTitlesAndAFortyFirstRow) {
 TEST_F(IRAScreen, EveryTitleColumnStartsOverItsDataColumn) {
     TfrmIRAs& s = Open();
     auto start = [&s](platform::StringGrid* grid, int col) {
-        return grid->viewport()->mapTo(&s, QPoint(grid->columnViewportPosition(col), 0)).x();
+        return grid->mapTo(&s, grid->CellRect(col, grid->RowCount() - 1).topLeft()).x();
     };
     const std::pair<platform::StringGrid*, platform::StringGrid*> pairs[] = {
         {s.StringGridIRATitles, s.StringGridIRAs}, {s.StringGridRothTitles, s.StringGridRothIRAs}};
@@ -128,7 +128,7 @@ TEST_F(IRAScreen, DeleteRothRowFromTheRothGridChecksRothFirstThenDeletes) {
 TEST_F(IRAScreen, TheFortyFirstRowReachesNoTable) {
     TfrmIRAs& s = Open();
     for (platform::StringGrid* grid : {s.StringGridIRAs, s.StringGridRothIRAs}) {
-        grid->scrollToBottom();
+        grid->SetTopRow(grid->RowCount());
         TypeIntoCell(*grid, 0, MaxHoldings, "Ghost");
         TypeIntoCell(*grid, 1, MaxHoldings, "500");
         TypeIntoCell(*grid, 6, MaxHoldings, "9");
@@ -150,7 +150,7 @@ TEST_F(IRAScreen, DeleteWithTheFortyFirstRowSelectedChangesNothing) {
         ira(plan().RegularIRAs, i, "I" + std::to_string(i), i, 0, 0, 0, 0, 0);
     }
     TfrmIRAs& s = Open();
-    s.StringGridIRAs->scrollToBottom();
+    s.StringGridIRAs->SetTopRow(s.StringGridIRAs->RowCount());
     ClickCell(*s.StringGridIRAs, 0, MaxHoldings);
     ASSERT_EQ(s.SelectedIRARow, MaxHoldings);
     ClickOn(s.btnDeleteRowIRA);
