@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <initializer_list>
 
 #include "app/HelpLocation.h"
+#include "app/ProgramIcon.h"
 #include "app/Titlepage.h"
 #include "platform/AtomicFile.h"
 #include "platform/ScreenPrint.h"
@@ -33,20 +33,6 @@ const char* const kRestoreQuestion =
 const char* const kPlanOpenElsewhere =
     "This plan (%1) is already open in another Korvela window.\n\nUse that window, or "
     "close it and start Korvela again.";
-
-// The program's icon in every size built into it, for the windows and the task bar. Each
-// picture's size is told by its name ("korvela-48.png"), so that none is decoded before the
-// desktop asks for it.
-QIcon programIcon() {
-    QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("korvela-*.png")});
-    while (pictures.hasNext()) {
-        const QString file = pictures.next();
-        const int size = QFileInfo(file).completeBaseName().section(QLatin1Char('-'), 1).toInt();
-        icon.addFile(file, QSize(size, size));
-    }
-    return icon;
-}
 }  // namespace
 
 Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,

@@ -52,7 +52,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     }
     QAccessible::Role role() const override {
         return m_grid && m_row < headerRows(*m_grid) ? QAccessible::ColumnHeader
-                                                       : QAccessible::Cell;
+                                                     : QAccessible::Cell;
     }
     QAccessible::State state() const override {
         QAccessible::State st;
@@ -182,7 +182,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
     if (!m_grid || headerRows(*m_grid) == 0 || m_row == 0) return {};
-    auto* table = static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(m_grid.data()));
+    auto* table =
+        static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(m_grid.data()));
     return {table->Cell(m_col, 0)};
 }
 

@@ -240,6 +240,10 @@ TEST_F(AppTest, WindowsCarryTheProgramsIconInEveryThemeSize) {
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 22, 24, 32, 48, 64})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    // The pictures are read when a size is asked for.
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
+    EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage().pixelColor(8, 8).alpha(), 255)
+        << "the picture itself, not an empty one";
 }
 
 TEST_F(AppTest, EnterDataShowsTheDataInputScreenInFrontOfTheTitle) {
