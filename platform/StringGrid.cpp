@@ -188,7 +188,6 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
     if (isVisible()) update(CellRect(col, row));
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Geometry: the header (the top fixed row) above the cells' area, the scroll bar at the right
 // of both, as an item view lays them out inside its frame.

@@ -132,7 +132,6 @@ class StringGrid : public QFrame {
     QLineEdit* Editor() const;
     bool IsFixed(int col, int row) const;
 
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
