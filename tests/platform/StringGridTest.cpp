@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPicture>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -512,6 +515,121 @@ TEST(StringGridTips, ACellWiderThanItsColumnShowsItsWholeTextAsTooltip) {
     EXPECT_EQ(tipAt(1, 1), "") << "a text that fits needs no tip";
     EXPECT_EQ(tipAt(0, 2), "");
     EXPECT_EQ(grid->CellRect(0, 1).width(), 27 + 1) << "the column keeps its width";
+}
+
+// A data grid of forty rows under a fixed title row, four rows in view, with a scroll bar.
+class ScrolledGrid : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = std::make_unique<Form>("Scroll", QSize(300, 200));
+        grid =
+            new StringGrid(form.get(), QRect(8, 8, 200, 4 * 21 + 21 + 2),
+                           {.colCount = 2, .rowCount = 41, .fixedRows = 1, .defaultRowHeight = 20});
+        grid->SetVerticalScrollBar(true);
+        grid->SetCell(0, 0, "Name");
+        for (int row = 1; row < grid->RowCount(); ++row)
+            grid->SetCell(0, row, QString("Row %1").arg(row));
+        ASSERT_TRUE(ShowScreen(*form));
+    }
+    void Wheel(int notches) {
+        const QPoint at = grid->CellRect(0, grid->TopRow()).center();
+        QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &wheel);
+    }
+
+    std::unique_ptr<Form> form;
+    StringGrid* grid = nullptr;
+};
+
+TEST_F(ScrolledGrid, TheWheelScrollsThreeRowsAndTheTitleRowStays) {
+    const QRect title = grid->CellRect(0, 0);
+    Wheel(1);
+    EXPECT_EQ(grid->TopRow(), 4);
+    EXPECT_EQ(grid->CellRect(0, 4).top(), title.bottom() + 1) << "row 4 right below the titles";
+    EXPECT_EQ(grid->CellRect(0, 0), title);
+}
+
+TEST_F(ScrolledGrid, AtTheEndTheLastRowIsWholeAtTheBottom) {
+    for (int notch = 0; notch < 20; ++notch) Wheel(1);
+    EXPECT_EQ(grid->CellRect(0, 40).bottom(), grid->contentsRect().bottom());
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(0, 40);
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->TopRow(), 1) << "the current cell is scrolled into view";
+}
+
+TEST_F(ScrolledGrid, TypingInAGridWithoutEditingMovesToTheNextCellStartingSo) {
+    grid->SetCell(0, 12, "Bonds");
+    grid->SetCell(0, 30, "bills");
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(0, 1);
+    TypeChar(grid, 'B');
+    EXPECT_EQ(grid->Row(), 12);
+    ProcessEvents();
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    TypeChar(grid, 'b');
+    EXPECT_EQ(grid->Row(), 30) << "the next one, in either case";
+}
+
+TEST_F(ScrolledGrid, CtrlCCopiesTheCurrentCell) {
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(0, 7);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Row 7");
+}
+
+// The printout records the screen into a picture, which keeps no clip of the widgets: the
+// grid's cells and titles must still reach it as the screen shows them (a picture places the
+// edges of some letters a pixel apart).
+TEST_F(ScrolledGrid, ARecordingOfTheGridShowsWhatTheScreenShows) {
+    QPicture picture;
+    QPainter recorder(&picture);
+    grid->render(&recorder);
+    recorder.end();
+    QImage played(grid->size(), QImage::Format_RGB32);
+    played.fill(Qt::magenta);
+    QPainter player(&played);
+    player.drawPicture(0, 0, picture);
+    player.end();
+    const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The cells and their titles; the scroll bar draws itself.
+    const QRect cells(grid->contentsRect().topLeft(),
+                      QPoint(grid->CellRect(1, 1).right(), grid->contentsRect().bottom()));
+    int apart = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y)
+        for (int x = cells.left(); x <= cells.right(); ++x)
+            if (played.pixel(x, y) != shown.pixel(x, y)) ++apart;
+    EXPECT_LT(apart, cells.width() * cells.height() / 100);
+    const QRect text = grid->CellRect(0, 1).adjusted(1, 1, -1, -1);
+    int inked = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (qGray(played.pixel(x, y)) < 128) ++inked;
+    EXPECT_GT(inked, 10) << "the first row's text is recorded";
+}
+
+TEST_F(ScrolledGrid, AScreenReaderFindsATableOfCellsBelowItsTitles) {
+    QAccessible::setActive(true);
+    grid->SetColumnTitles({"Name", "Value"});
+    grid->SetCell(1, 3, "1500");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 40) << "the title row is the header";
+    EXPECT_EQ(cells->columnCount(), 2);
+    QAccessibleInterface* cell = cells->cellAt(2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "1500");
+    EXPECT_EQ(cell->text(QAccessible::Description), "Value");
+    EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), "Name");
+    EXPECT_EQ(table->indexOfChild(cell), 3 * 2 + 1);
+    QAccessible::setActive(false);
 }
 
 }  // namespace
