@@ -605,6 +605,8 @@ bool StringGrid::SetCurrent(const Pos& to, Select command, bool scroll) {
     if (!canSelect) return false;
     const Pos previous = m_current;
     m_current = to;
+    // A composed character (a dead key, an input method) reaches a cell that takes typing.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
     ApplySelection(to, to, command);
     if (previous.Valid()) update(CellRect(previous.col, previous.row));
     // The editor of the cell left behind closes, its text kept.
@@ -960,6 +962,21 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A character composed by an input method opens the cell's editor, which takes the input
+// method's next characters (the first one stays out, as in Qt's item views).
+void StringGrid::inputMethodEvent(QInputMethodEvent* event) {
+    if (!Edit(m_current, nullptr) && !event->commitString().isEmpty()) {
+        KeyboardSearch(event->commitString());
+        event->accept();
+    }
+}
+
+QVariant StringGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle && m_current.Valid())
+        return CellRect(m_current.col, m_current.row);
+    return QFrame::inputMethodQuery(query);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The mouse
 
@@ -1067,7 +1084,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
         const Pos first = MoveFrom(Move::Down);
         if (first.Valid()) SetCurrent(first, Select::None, /*scroll=*/false);
     }
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAttribute(Qt::WA_InputMethodEnabled, Selectable(m_current));
     update();
 }
 

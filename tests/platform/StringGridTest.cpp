@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -401,6 +402,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedKey,
                                            RefusedKeyCase{"DigitOnAFlag", 2, "Y", "7"},
                                            RefusedKeyCase{"BlankOnAFlag", 2, "N", " "},
                                            RefusedKeyCase{"EuroSignOnAName", 0, "Bond", "\u20ac"}));
+
+// A dead key or an input method composes the character before the cell's editor exists.
+TEST_F(GridFixture, AComposedCharacterOpensTheEditor) {
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(0, 2);
+    EXPECT_TRUE(grid->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\u00c9"));
+    QApplication::sendEvent(grid, &composed);
+    EXPECT_NE(grid->Editor(), nullptr);
+}
 
 TEST_F(GridFixture, AnAdmittedKeyOnAClosedCellReplacesItsText) {
     grid->SetCell(1, 2, "1500");
