@@ -179,7 +179,8 @@ shot "$export_dialog" 14-export-dialog.png
 for _ in $(seq 20); do
   xdotool search --onlyvisible --name '^Export Results$' >/dev/null 2>&1 || break
   xdotool windowfocus --sync "$export_dialog" 2>/dev/null || true
-  xdotool key --window "$export_dialog" Return
+  # The dialog may close between the search above and this key.
+  xdotool key --window "$export_dialog" Return 2>/dev/null || true
   sleep 0.5
 done
 gone "Export Results"
