@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,9 @@ namespace korvela::platform {
 namespace {
 // A header label starts this far into its section.
 constexpr int kHeaderTextIndent = 2;
+// A selection dragged this near an edge of the cells scrolls them, a step every so often.
+constexpr int kAutoScrollMargin = 16;
+constexpr int kAutoScrollMs = 50;
 
 bool isTab(const QKeyEvent& key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
@@ -989,6 +993,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     if (m_editor && at.Valid() && m_editCell == at) return;
     m_pressedAlreadySelected = at.Valid() && InSelection(at.col, at.row);
     m_pressed = at;
+    m_pressedModifiers = event->modifiers();
     Select command = CommandFor(event, at);
     m_noSelectionOnPress = command == Select::None || !at.Valid();
     if (command != Select::Extend)
@@ -1019,10 +1024,51 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
         ApplySelection(m_pressed, at, command);
     else
         ApplySelection(at, at, command);
-    if (at != m_current) SetCurrent(at, Select::None);
+    if (at != m_current) {
+        SetCurrent(at, Select::None);
+    } else if (NearEdge(pos) && !m_autoScroll.isActive()) {
+        // Held at the edge of the view, the selection goes on into the rows out of view.
+        m_autoScrollCount = 0;
+        m_autoScroll.start(kAutoScrollMs, this);
+    }
+}
+
+bool StringGrid::NearEdge(const QPoint& at) const {
+    const QRect area = CellsArea();
+    return at.y() - area.top() < kAutoScrollMargin || area.bottom() - at.y() < kAutoScrollMargin ||
+           at.x() - area.left() < kAutoScrollMargin || area.right() - at.x() < kAutoScrollMargin;
+}
+
+// A step of scrolling while a selection is dragged past an edge: a row (column) more at each
+// step, up to a page, then the selection follows the pointer.
+void StringGrid::AutoScroll() {
+    const int rowPage = BodyRows() - MaxTopRow();
+    const int colPage = m_colCount - MaxLeftCol();
+    if (m_autoScrollCount < std::max(rowPage, colPage)) ++m_autoScrollCount;
+    const QPoint pos = mapFromGlobal(QCursor::pos());
+    const QRect area = CellsArea();
+    const int top = m_topRow;
+    const int left = m_leftCol;
+    if (pos.y() - area.top() < kAutoScrollMargin)
+        ScrollToRow(m_topRow - m_autoScrollCount);
+    else if (area.bottom() - pos.y() < kAutoScrollMargin)
+        ScrollToRow(m_topRow + m_autoScrollCount);
+    if (pos.x() - area.left() < kAutoScrollMargin)
+        ScrollToColumn(m_leftCol - m_autoScrollCount);
+    else if (area.right() - pos.x() < kAutoScrollMargin)
+        ScrollToColumn(m_leftCol + m_autoScrollCount);
+    if (top == m_topRow && left == m_leftCol) {
+        m_autoScroll.stop();
+        return;
+    }
+    const QPoint global = mapToGlobal(pos);
+    QMouseEvent move(QEvent::MouseMove, pos, window()->mapFromGlobal(global), global, Qt::NoButton,
+                     Qt::LeftButton, m_pressedModifiers, Qt::MouseEventSynthesizedByQt);
+    mouseMoveEvent(&move);
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    m_autoScroll.stop();
     const QPoint pos = event->position().toPoint();
     const Pos at = CellsArea().contains(pos) ? CellAt(pos) : Pos{};
     if (m_editor) return;
@@ -1058,6 +1104,10 @@ void StringGrid::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_delayedScroll.timerId()) {
         m_delayedScroll.stop();
         if (m_pressed.Valid()) ScrollTo(m_pressed);
+        return;
+    }
+    if (event->timerId() == m_autoScroll.timerId()) {
+        AutoScroll();
         return;
     }
     if (event->timerId() == m_pressClosedEditorWatch.timerId()) {

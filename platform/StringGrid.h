@@ -215,6 +215,8 @@ class StringGrid : public QFrame {
     int MaxLeftCol() const;
     void UpdateScrollBar();
     void KeyboardSearch(const QString& text);
+    bool NearEdge(const QPoint& at) const;
+    void AutoScroll();
 
     // The cell editor's life.
     bool Edit(const Pos& cell, QEvent* event);
@@ -265,6 +267,9 @@ class StringGrid : public QFrame {
     Pos m_lastEdited;
     QBasicTimer m_pressClosedEditorWatch;
     QBasicTimer m_delayedScroll;
+    QBasicTimer m_autoScroll;
+    int m_autoScrollCount = 0;
+    Qt::KeyboardModifiers m_pressedModifiers;
 
     QString m_search;
     QElapsedTimer m_searchTime;

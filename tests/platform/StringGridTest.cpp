@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -570,6 +571,26 @@ TEST_F(ScrolledGrid, AtTheEndTheLastRowIsWholeAtTheBottom) {
     QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->TopRow(), 1) << "the current cell is scrolled into view";
+}
+
+TEST_F(ScrolledGrid, ASelectionDraggedToTheBottomEdgeGoesOnIntoTheRowsBelow) {
+    grid->SetRangeSelect(true);
+    QTest::mousePress(grid, Qt::LeftButton, {}, grid->CellRect(0, 1).center());
+    const QPoint edge(grid->CellRect(0, 4).center().x(), grid->contentsRect().bottom() - 4);
+    QCursor::setPos(grid->mapToGlobal(edge));
+    for (int move = 0; move < 2; ++move) {
+        QMouseEvent drag(QEvent::MouseMove, edge, grid->mapToGlobal(edge), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &drag);
+    }
+    ASSERT_TRUE(WaitFor([this] { return grid->TopRow() > 4; }, 2000));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, edge);
+    const int top = grid->TopRow();
+    QTest::qWait(200);
+    EXPECT_EQ(grid->TopRow(), top) << "the release stops the scrolling";
+    EXPECT_EQ(grid->Selection().top(), 1);
+    EXPECT_GT(grid->Selection().bottom(), 5);
+    EXPECT_EQ(grid->Row(), grid->Selection().bottom());
 }
 
 TEST_F(ScrolledGrid, TypingInAGridWithoutEditingMovesToTheNextCellStartingSo) {
