@@ -55,6 +55,26 @@ gone() {
   return 1
 }
 
+# Opens a dialog through the File menu of a window (Alt+F, then the entry's key) and prints the
+# dialog's window. A key sent while the program is still busy can be lost: try a few times.
+open_from_file_menu() {
+  local from=$1 key=$2 caption=$3 id
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$from" 2>/dev/null || true
+    xdotool key --window "$from" alt+f 2>/dev/null || true
+    sleep 0.3
+    xdotool key --window "$from" "$key" 2>/dev/null || true
+    for _ in $(seq 30); do
+      id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n1 || true)
+      [[ -n "$id" ]] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    xdotool key --window "$from" Escape 2>/dev/null || true  # a menu left open
+  done
+  echo "error: File menu of the window gave no \"$caption\"" >&2
+  return 1
+}
+
 shot() {
   local id=$1 file=$2
   sleep 0.3  # let the window finish painting
@@ -151,16 +171,13 @@ shot "$help" 11-help-worked-example.png
 # printing to a PDF file, and the page it printed.
 calc=$(window "Calculation")
 click "$calc" $((434 - 46)) 32 336 569 33             # Exit this Help Screen
-xdotool windowfocus --sync "$calc" 2>/dev/null || true
-xdotool key --window "$calc" alt+f
-sleep 0.3
-xdotool key --window "$calc" p
-print=$(window "Print")
+print=$(open_from_file_menu "$calc" p "Print")
 shot "$print" 12-print-dialog.png
 xdotool windowfocus --sync "$print" 2>/dev/null || true
 xdotool key --window "$print" alt+f ctrl+a
 xdotool type --window "$print" "$work/printed.pdf"
-xdotool key --window "$print" Return
+# The dialog closes as Return goes down, so sending the key's release can find its window gone.
+xdotool key --window "$print" Return 2>/dev/null || true
 gone "Print"
 # The printer writes the file as it goes: wait until it reads as a whole PDF.
 pdf_done() { pdfinfo "$1" >/dev/null 2>&1; }
@@ -169,15 +186,12 @@ pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/printed.pdf" "$out/13-printed-r
 echo "wrote build/screenshots/13-printed-results.png"
 
 # File > Export Results: the file dialog, and the first page of the PDF report it writes.
-xdotool windowfocus --sync "$calc" 2>/dev/null || true
-xdotool key --window "$calc" alt+f
-sleep 0.3
-xdotool key --window "$calc" e
-export_dialog=$(window "Export Results")
+export_dialog=$(open_from_file_menu "$calc" e "Export Results")
 shot "$export_dialog" 14-export-dialog.png
 # Save takes the suggested name once the dialog has read the folder: press it until it does.
 for _ in $(seq 20); do
-  xdotool search --onlyvisible --name '^Export Results$' >/dev/null 2>&1 || break
+  export_dialog=$(xdotool search --onlyvisible --name '^Export Results$' 2>/dev/null | head -n1 || true)
+  [[ -n "$export_dialog" ]] || break
   xdotool windowfocus --sync "$export_dialog" 2>/dev/null || true
   # The dialog may close between the search above and this key.
   xdotool key --window "$export_dialog" Return 2>/dev/null || true
