@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPointer>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/StringGrid.h"
@@ -94,7 +95,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   public:
     explicit GridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~GridAccessible() override {
-        for (const auto& [index, id] : m_cells) QAccessible::deleteAccessibleInterface(id);
+        for (const auto& [at, id] : m_cells) QAccessible::deleteAccessibleInterface(id);
     }
 
     StringGrid* grid() const { return static_cast<StringGrid*>(widget()); }
@@ -103,12 +104,13 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     QAccessibleInterface* Cell(int col, int row) const {
         const StringGrid* g = grid();
         if (row < 0 || col < 0 || row >= g->RowCount() || col >= g->ColCount()) return nullptr;
-        const int index = accessibleChildIndex(*g, col, row);
-        if (auto found = m_cells.find(index); found != m_cells.end())
+        // Kept by column and row, which stay the cell's when the grid gains or loses columns.
+        const auto at = (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col);
+        if (auto found = m_cells.find(at); found != m_cells.end())
             if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second))
                 return cell;
         auto* cell = new CellAccessible(const_cast<StringGrid*>(g), col, row);
-        m_cells[index] = QAccessible::registerAccessibleInterface(cell);
+        m_cells[at] = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
 
@@ -177,7 +179,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    mutable std::unordered_map<int, QAccessible::Id> m_cells;
+    mutable std::unordered_map<std::uint64_t, QAccessible::Id> m_cells;
 };
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {

@@ -665,6 +665,24 @@ TEST_F(ScrolledGrid, AScreenReaderFindsATableOfCellsBelowItsTitles) {
     QAccessible::setActive(false);
 }
 
+// The single plan's grids drop the spouse's column and take it back: a cell the screen reader
+// asked for before must not answer for another cell afterwards.
+TEST_F(ScrolledGrid, AScreenReaderReadsTheRightCellAfterTheGridLosesAColumn) {
+    QAccessible::setActive(true);
+    grid->SetCell(1, 7, "1500");
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->cellAt(2, 1)->text(QAccessible::Name), "");
+    grid->SetColCount(1);
+    EXPECT_EQ(cells->cellAt(6, 0)->text(QAccessible::Name), "Row 7");
+    grid->SetColCount(2);
+    grid->SetCell(1, 7, "2000");
+    EXPECT_EQ(cells->cellAt(6, 1)->text(QAccessible::Name), "2000");
+    EXPECT_EQ(cells->cellAt(2, 1)->text(QAccessible::Name), "");
+    QAccessible::setActive(false);
+}
+
 }  // namespace
 
 }  // namespace korvela::test
