@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <cstdio>
+#include <optional>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/HelpLocation.h"
+#include "app/ToolkitStart.h"
 
 int main(int argc, char** argv) {
     // The command line is read before the toolkit starts: --help and --version work without
@@ -20,7 +22,10 @@ int main(int argc, char** argv) {
         return verdict.status;
     }
 
+    // A desktop that is named but does not answer is told in one line, not with an abort.
+    std::optional<korvela::ToolkitStartWatch> starting(std::in_place);
     QApplication qt(argc, argv);
+    starting.reset();
     // The program ends only through its exit flow, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvela.Korvela"));
