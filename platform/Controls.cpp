@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <algorithm>
+#include <limits>
 
 #include "platform/Form.h"
 #include "platform/StringGrid.h"
@@ -27,6 +30,36 @@ class FittedLabel final : public QLabel {
         return handled;
     }
 };
+
+// Takes its caption when its screen is first shown, for the same reason: the caption is
+// measured in the box's bold face. The style draws the frame line below the caption rather
+// than through it, so the controls inside move down together then, until the topmost sits
+// clear of the line.
+class CaptionedGroupBox final : public QGroupBox {
+  public:
+    CaptionedGroupBox(const QString& caption, QWidget* parent)
+        : QGroupBox(parent), m_caption(caption) {}
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Show && !m_captioned) takeCaption();
+        return QGroupBox::event(e);
+    }
+
+  private:
+    void takeCaption() {
+        m_captioned = true;
+        setTitle(m_caption);
+        const QList<QWidget*> inside = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        int top = std::numeric_limits<int>::max();
+        for (const QWidget* control : inside) top = std::min(top, control->y());
+        const QPoint below(0, std::max(0, contentsRect().top() - top));
+        for (QWidget* control : inside) control->move(control->pos() + below);
+    }
+
+    QString m_caption;
+    bool m_captioned = false;
+};
 }  // namespace
 
 void placeControl(QWidget* control, const Place& place) {
@@ -46,6 +79,12 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const Place& place) {
     if (!fitted) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeControl(label, place);
     return label;
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const QString& caption, const Place& place) {
+    QGroupBox* box = new CaptionedGroupBox(caption, clientOf(parent));
+    placeControl(box, place);
+    return box;
 }
 
 Button* makeButton(QWidget* parent, const QString& caption, const Place& place) {

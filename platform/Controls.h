@@ -12,6 +12,7 @@
 
 class QAction;
 class QColor;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -28,6 +29,9 @@ void placeControl(QWidget* control, const Place& place);
 // A label. A place with no size makes a label that takes the size of its text when its screen
 // is first shown; one with a size shows its text from its top left corner.
 QLabel* makeLabel(QWidget* parent, const QString& caption, const Place& place);
+// A group box, whose caption comes when its screen is first shown; the controls placed in it
+// then move down together until they sit clear of the caption.
+QGroupBox* makeGroupBox(QWidget* parent, const QString& caption, const Place& place);
 Button* makeButton(QWidget* parent, const QString& caption, const Place& place);
 // A one-line edit box; a read-only one takes no typing but can still be selected and copied.
 EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly);

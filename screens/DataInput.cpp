@@ -1,7 +1,7 @@
 #include "screens/DataInput.h"
 
 #include <QMenuBar>
-#include <algorithm>
+#include <iterator>
 
 #include "plan/NumberText.h"
 #include "platform/Controls.h"
@@ -144,18 +144,11 @@ void TfrmDataInput::nameForScreenReaders() {
 void TfrmDataInput::makePersonalData() {
     using namespace platform;
     lblPersonalData = makeLabel(this, QStringLiteral("Personal Data"), layout::lblPersonalData);
-    GrpBoxMarital = new QGroupBox(QStringLiteral("Marital Status"), Client());
-    placeControl(GrpBoxMarital, layout::GrpBoxMarital);
+    GrpBoxMarital = makeGroupBox(this, QStringLiteral("Marital Status"), layout::GrpBoxMarital);
     RadioButtonS = new QRadioButton(QStringLiteral("Single"), GrpBoxMarital);
     placeControl(RadioButtonS, layout::RadioButtonS);
     RadioButtonMarried = new QRadioButton(QStringLiteral("Married"), GrpBoxMarital);
     placeControl(RadioButtonMarried, layout::RadioButtonMarried);
-    // The desktop's style draws the frame line below the group box's caption rather than
-    // through it; the buttons move down together until "Single" sits clear of the line.
-    const QPoint below(0,
-                       std::max(0, GrpBoxMarital->contentsRect().top() - layout::RadioButtonS.top));
-    RadioButtonS->move(layout::RadioButtonS.topLeft() + below);
-    RadioButtonMarried->move(layout::RadioButtonMarried.topLeft() + below);
     // Selecting a button, by the user or by the program, runs its click handler.
     connect(RadioButtonS, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButtonSClick();

@@ -129,11 +129,17 @@ TEST_F(DataInputTest, TabOrderRunsFromShowResultsThroughTheResourceButtonsToTheC
 
 TEST_F(DataInputTest, TheRadioButtonsSitInsideTheirGroupBoxClearOfItsFrame) {
     TfrmDataInput& s = Open();
+    EXPECT_EQ(s.GrpBoxMarital->title(), "Marital Status");
     const QRect inside = s.GrpBoxMarital->contentsRect();
     for (const QRadioButton* button : {s.RadioButtonS, s.RadioButtonMarried}) {
         EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
     }
     EXPECT_EQ(s.RadioButtonMarried->y() - s.RadioButtonS->y(), 24) << "their spacing stays";
+    // The caption moves them down once, not again each time the screen is shown.
+    const QPoint single = s.RadioButtonS->pos();
+    s.Hide();
+    s.Show();
+    EXPECT_EQ(s.RadioButtonS->pos(), single);
 }
 
 TEST_F(DataInputTest, MenuCommandsReachTheSharedCommands) {
