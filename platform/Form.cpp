@@ -31,9 +31,13 @@ constexpr int kDesignStretch = 94;
 QFont screenFont(int pointSize, bool bold) {
     // The screens were laid out for a narrow sans font; Liberation Sans (Arial's widths) keeps
     // their texts inside their places, the desktop's own sans family is the fallback.
+    // Looked up in the list of installed families: asking for one family by name would also
+    // run the desktop's alias rules for it, start-up work whose answer for an installed family
+    // is that family.
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const QString& narrow : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
-            if (QFontDatabase::hasFamily(narrow)) return narrow;
+            if (installed.contains(narrow, Qt::CaseInsensitive)) return narrow;
         const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         return desktop.isEmpty() ? QStringLiteral("Sans Serif") : desktop;
     }();
