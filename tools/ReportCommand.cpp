@@ -67,7 +67,7 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
         Plan plan;
         Calculation calculation(plan);
         if (load(plan, files[i], err) == LoadResult::Warned) warned = true;
-        const ResultTexts texts = calculation.Calculate();
+        const ResultTexts& texts = calculation.Calculate();
         switch (options.mode) {
             case ReportMode::Json:
                 if (several)
