@@ -34,8 +34,8 @@ FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
 }
 
 FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {
-    m_tax.m_heldSingle = m_tax.planIsSingle();
-    m_tax.m_heldMarried = m_tax.planIsMarried();
+    m_tax.m_heldSingle = m_tax.m_plan.isSingle();
+    m_tax.m_heldMarried = m_tax.m_plan.isMarried();
     m_tax.m_held = true;
 }
 

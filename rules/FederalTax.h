@@ -79,10 +79,8 @@ class FederalTax {
     void selectIncrementalRate();
 
     // A status that is neither leaves the figures that depend on it as they stand.
-    bool planIsSingle() const { return m_plan.isSingle(); }
-    bool planIsMarried() const { return m_plan.isMarried(); }
-    bool isSingle() const { return m_held ? m_heldSingle : planIsSingle(); }
-    bool isMarried() const { return m_held ? m_heldMarried : planIsMarried(); }
+    bool isSingle() const { return m_held ? m_heldSingle : m_plan.isSingle(); }
+    bool isMarried() const { return m_held ? m_heldMarried : m_plan.isMarried(); }
 
     Plan& m_plan;
     bool m_held = false;
