@@ -14,10 +14,7 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr int kDigits = 15;
-constexpr int kMinFixedExponent = -5;
-constexpr int kMaxFixedExponent = 14;
-constexpr int kMaxScale = kDigits - 1 - kMinFixedExponent;  // 10^19 still fits 64 bits
+constexpr int kMaxScale = kSignificantDigits - 1 - kMinFixedExponent;  // 10^19 still fits 64 bits
 
 constexpr std::array<std::uint64_t, 20> kPow10 = [] {
     std::array<std::uint64_t, 20> t{};
@@ -40,16 +37,16 @@ bool fastDigits(std::uint64_t significand, int e2, std::uint64_t& digits, int& e
     // floor(e2 * log10(2)): the decimal exponent or one less.
     int e10 = (e2 * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int scale = kDigits - 1 - e10;
+        const int scale = kSignificantDigits - 1 - e10;
         if (e10 < kMinFixedExponent || e10 > kMaxFixedExponent || scale > kMaxScale) return false;
         const Uint128 product = static_cast<Uint128>(significand) * pow10(scale);
         std::uint64_t q = static_cast<std::uint64_t>(product >> shift);
         const Uint128 rest = product & ((static_cast<Uint128>(1) << shift) - 1);
         const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
         if (rest >= half) ++q;
-        if (q >= pow10(kDigits)) {
+        if (q >= pow10(kSignificantDigits)) {
             ++e10;
-        } else if (q < pow10(kDigits - 1)) {
+        } else if (q < pow10(kSignificantDigits - 1)) {
             --e10;
         } else {
             digits = q;
@@ -94,7 +91,7 @@ void writeFifteenDigits(std::uint64_t q, char* out) {
 void fixedText(bool negative, std::uint64_t digits, int exponent, std::string& out) {
     char digitBuf[32] = {};
     writeFifteenDigits(digits, digitBuf);
-    int count = kDigits;
+    int count = kSignificantDigits;
     while (count > 1 && digitBuf[count - 1] == '0') --count;
     char text[48];
     char* t = text;

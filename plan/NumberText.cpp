@@ -12,10 +12,6 @@ namespace korvela {
 
 namespace {
 
-constexpr int kDigits = 15;
-constexpr int kMinFixedExponent = -5;
-constexpr int kMaxFixedExponent = 14;
-
 // The exact decimal value of a positive finite long double, as a whole number of units of
 // 10^scale in base 10^9 limbs, least significant first. The value is significand × 2^q with a
 // 64-bit significand; 2^q for a negative q is 5^-q / 10^-q, so that multiplying by powers of
@@ -155,10 +151,10 @@ void FloatToStr(long double x, std::string& text) {
     }
     // One digit more than is shown: it alone decides the rounding. From 5 up, an exact half
     // included, the fifteenth digit goes up by one, away from zero.
-    char digits[kDigits + 1];
-    int exponent = ExactDecimal(std::fabs(x)).leadingDigits(digits, kDigits + 1);
-    if (digits[kDigits] >= '5') {
-        int i = kDigits;
+    char digits[kSignificantDigits + 1];
+    int exponent = ExactDecimal(std::fabs(x)).leadingDigits(digits, kSignificantDigits + 1);
+    if (digits[kSignificantDigits] >= '5') {
+        int i = kSignificantDigits;
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
         if (i == 0) {
             digits[0] = '1';
@@ -167,7 +163,7 @@ void FloatToStr(long double x, std::string& text) {
             ++digits[i - 1];
         }
     }
-    int count = kDigits;
+    int count = kSignificantDigits;
     while (count > 1 && digits[count - 1] == '0') --count;
     layOut(x < 0, digits, count, exponent, text);
 }

@@ -21,6 +21,12 @@ std::string FloatToStr(long double x);
 // The same text for a stored real, read from its stored bits (FastNumberText.cpp).
 std::string FloatToStr(Real x);
 
+// The general format's significant digits, and the powers of ten of the first digit that
+// fixed notation shows: the two ways to the text above both keep to these.
+inline constexpr int kSignificantDigits = 15;
+inline constexpr int kMinFixedExponent = -5;
+inline constexpr int kMaxFixedExponent = 14;
+
 // The same texts written over `text` in its own storage, so that a calculation that shows
 // its numbers again allocates nothing for them.
 void IntToStr(std::int32_t v, std::string& text);
