@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -88,14 +89,12 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
     return warned ? kReportLoadWarning : kReportOk;
 }
 
-bool isModeOption(const std::string& arg) {
-    return arg == "--json" || arg == "--csv" || arg == "--plan";
-}
-
-ReportMode modeOf(const std::string& arg) {
+// The mode an option chooses; none for an argument that chooses no mode.
+std::optional<ReportMode> modeOption(const std::string& arg) {
     if (arg == "--json") return ReportMode::Json;
     if (arg == "--csv") return ReportMode::Csv;
-    return ReportMode::Plan;
+    if (arg == "--plan") return ReportMode::Plan;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -114,13 +113,13 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
             return ReportOptions{ReportMode::Help, {}};
         } else if (arg == "--version") {
             return ReportOptions{ReportMode::Version, {}};
-        } else if (isModeOption(arg)) {
+        } else if (const std::optional<ReportMode> mode = modeOption(arg)) {
             if (!modeGiven.empty())
                 return UsageError{modeGiven == arg
                                       ? arg + " is given twice"
                                       : modeGiven + " and " + arg + " cannot be used together"};
             modeGiven = arg;
-            options.mode = modeOf(arg);
+            options.mode = *mode;
         } else {
             return UsageError{"unknown option " + arg};
         }
