@@ -14,12 +14,19 @@ inline constexpr const char* kUserDataFileName = "UserData.dta";
 // What the user is told when the file could not be read.
 extern const char* const kLoadWarningText;
 
-// Receives the warning of a load that failed; the desktop program shows it in a box, the
-// report tool prints it. Keeps the plan code free of any user interface.
+// Receives the warning of a load that failed; the desktop program shows it in a box. Keeps
+// the plan code free of any user interface.
 class LoadWarningSink {
   public:
     virtual ~LoadWarningSink() = default;
     virtual void loadWarning(const std::string& text) = 0;
+};
+
+// For a caller that tells a failed load by LoadUserData's result alone, and says nothing of it
+// or says it in words of its own.
+class IgnoreLoadWarning final : public LoadWarningSink {
+  public:
+    void loadWarning(const std::string&) override {}
 };
 
 // How a load went: the file was read (a file that simply ends early included), or reading

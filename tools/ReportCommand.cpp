@@ -19,17 +19,11 @@ namespace {
 
 constexpr const char* kProgram = "korvela-report";
 
-// The program's own load warning promises a file at the next save; the tool never writes
-// one, so it only notes that a warning was raised and words its own.
-class NoteWarningSink : public LoadWarningSink {
-  public:
-    void loadWarning(const std::string&) override {}
-};
-
 // Reads one plan file over the initial values, as the desktop program does at start-up, and
-// tells standard error when it could not be read in full.
+// tells standard error when it could not be read in full. The program's own load warning
+// promises a file at the next save; the tool never writes one, so it words its own.
 LoadResult load(Plan& plan, const std::string& file, std::ostream& err) {
-    NoteWarningSink sink;
+    IgnoreLoadWarning sink;
     const std::string path = file.empty() ? std::string(kUserDataFileName) : file;
     const LoadResult result = LoadUserData(plan, sink, path);
     if (result == LoadResult::Warned) {

@@ -14,9 +14,7 @@
 namespace korvela::test {
 
 inline Plan readPlanFile(const std::filesystem::path& file) {
-    struct : LoadWarningSink {
-        void loadWarning(const std::string&) override {}
-    } sink;
+    IgnoreLoadWarning sink;
     Plan plan;
     if (LoadUserData(plan, sink, file) == LoadResult::Warned)
         ADD_FAILURE() << file << " could not be read in full";
