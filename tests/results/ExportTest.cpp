@@ -17,6 +17,7 @@
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/gui/PdfFile.h"
+#include "tests/support/PlanFiles.h"
 #include "tools/ReportCommand.h"
 
 namespace korvela::test {
@@ -166,12 +167,7 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ExportOfFixture,
                          ::testing::Values("sample.dta", "empty.dta", "invalid-budget.dta"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         fixtureTestName);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,15 @@ inline Plan readPlanFile(const std::filesystem::path& file) {
 // A plan file of tests/fixtures by its name.
 inline Plan fixturePlan(const std::string& name) {
     return readPlanFile(std::filesystem::path(KORVELA_FIXTURES) / name);
+}
+
+// The name of a test of a plan file of tests/fixtures, for INSTANTIATE_TEST_SUITE_P: the file
+// name with every character but a letter or a digit as "_" (sample.dta gives sample_dta).
+inline std::string fixtureTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 }  // namespace korvela::test

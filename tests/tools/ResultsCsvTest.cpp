@@ -8,6 +8,7 @@
 #include "results/ResultTexts.h"
 #include "results/ResultsCsv.h"
 #include "tests/support/Csv.h"
+#include "tests/support/PlanFiles.h"
 #include "tests/tools/ReportRun.h"
 
 namespace korvela::test {
@@ -54,12 +55,7 @@ TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, CsvOfFixture,
                          ::testing::Values("sample.dta", "empty.dta", "ends-after-line-3.dta",
                                            "invalid-budget.dta"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         fixtureTestName);
 
 TEST(ResultsCsv, QuotesWhatASpreadsheetWouldMisreadAndWritesNamesAsUtf8) {
     ResultTexts texts;
