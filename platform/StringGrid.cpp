@@ -115,7 +115,6 @@ void StringGrid::SetRowHeight(int row, int px) {
     if (row < 0 || row >= m_rowCount) return;
     m_rowHeights[row] = px;
     UpdateScrollBar();
-    PlaceEditor();
     update();
 }
 
@@ -291,7 +290,6 @@ QRect StringGrid::CellRect(int col, int row) const {
 void StringGrid::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     UpdateScrollBar();
-    PlaceEditor();
 }
 
 // The last scroll positions: as many rows (columns) as fit whole at the end of the view stay

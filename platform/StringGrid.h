@@ -213,6 +213,8 @@ class StringGrid : public QFrame {
     void ScrollToColumn(int col);
     int MaxTopRow() const;
     int MaxLeftCol() const;
+    // Fits the scroll positions and the scroll bar to the rows, and places an open editor
+    // anew, since the cells' area may have changed.
     void UpdateScrollBar();
     void KeyboardSearch(const QString& text);
     bool NearEdge(const QPoint& at) const;
