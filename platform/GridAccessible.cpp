@@ -12,9 +12,6 @@ namespace korvela::platform {
 
 namespace {
 
-// The top fixed row is the table's header; the table's rows are the ones below it.
-int headerRows(const StringGrid& grid) { return grid.FixedRows() > 0 ? 1 : 0; }
-
 // One cell of a grid; made when a screen reader asks for it, kept by Qt's registry.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
@@ -52,8 +49,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
         return QRect(m_grid->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
-        return m_grid && m_row < headerRows(*m_grid) ? QAccessible::ColumnHeader
-                                                     : QAccessible::Cell;
+        return m_grid && m_row < m_grid->HeaderRows() ? QAccessible::ColumnHeader
+                                                      : QAccessible::Cell;
     }
     QAccessible::State state() const override {
         QAccessible::State st;
@@ -78,7 +75,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_col; }
-    int rowIndex() const override { return m_grid ? m_row - headerRows(*m_grid) : m_row; }
+    int rowIndex() const override { return m_grid ? m_row - m_grid->HeaderRows() : m_row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -123,7 +120,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child) return -1;
         if (auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface()) {
-            const int row = cell->rowIndex() + headerRows(*grid());
+            const int row = cell->rowIndex() + grid()->HeaderRows();
             return accessibleChildIndex(*grid(), cell->columnIndex(), row);
         }
         return -1;
@@ -151,10 +148,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        return Cell(column, row + headerRows(*grid()));
+        return Cell(column, row + grid()->HeaderRows());
     }
     int columnCount() const override { return grid()->ColCount(); }
-    int rowCount() const override { return grid()->RowCount() - headerRows(*grid()); }
+    int rowCount() const override { return grid()->BodyRows(); }
     int selectedCellCount() const override { return int(selectedCells().size()); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -183,7 +180,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 };
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
-    if (!m_grid || headerRows(*m_grid) == 0 || m_row == 0) return {};
+    if (!m_grid || m_grid->HeaderRows() == 0 || m_row == 0) return {};
     auto* table =
         static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(m_grid.data()));
     return {table->Cell(m_col, 0)};

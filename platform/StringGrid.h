@@ -56,7 +56,10 @@ class StringGrid : public QFrame {
     void SetRowCount(int n);
     int ColCount() const { return m_colCount; }
     int RowCount() const { return m_rowCount; }
-    int FixedRows() const { return m_fixedRows; }
+    // The header: the top fixed row (when there is one), which stays in place when the grid
+    // scrolls; the rows below it are the body.
+    int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
+    int BodyRows() const { return m_rowCount - HeaderRows(); }
 
     void SetColWidth(int col, int px);
     void SetRowHeight(int row, int px);
@@ -168,8 +171,6 @@ class StringGrid : public QFrame {
         bool operator==(const Pos&) const = default;
     };
 
-    int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
-    int BodyRows() const { return m_rowCount - HeaderRows(); }
     int GridLine() const { return m_gridLines ? 1 : 0; }
     bool HasLines(int col, int row) const {
         return m_gridLines && (m_fixedLines || !IsFixed(col, row));
