@@ -175,12 +175,12 @@ bool StringGrid::IsFixed(int col, int row) const { return row < m_fixedRows || c
 // Cells
 
 QString StringGrid::Cell(int col, int row) const {
-    if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount) return QString();
+    if (!InGrid(col, row)) return QString();
     return CellText(col, row);
 }
 
 void StringGrid::SetCell(int col, int row, const QString& text) {
-    if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount) return;
+    if (!InGrid(col, row)) return;
     QString& cell = CellText(col, row);
     if (cell == text) return;
     cell = text;
@@ -276,7 +276,7 @@ StringGrid::Pos StringGrid::CellAt(const QPoint& at) const {
 }
 
 QRect StringGrid::CellRect(int col, int row) const {
-    if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount) return QRect();
+    if (!InGrid(col, row)) return QRect();
     if (row < HeaderRows()) {
         const QRect header = HeaderArea();
         return QRect(header.left() + ColumnLeft(col), header.top(), ColumnPixels(col),
@@ -450,7 +450,7 @@ bool StringGrid::InSelection(int col, int row) const {
 }
 
 bool StringGrid::Selectable(const Pos& p) const {
-    return p.Valid() && p.col < m_colCount && p.row < m_rowCount && !IsFixed(p.col, p.row);
+    return InGrid(p.col, p.row) && !IsFixed(p.col, p.row);
 }
 
 // A cell with lines leaves its last column and row of pixels to them.

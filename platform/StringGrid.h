@@ -192,6 +192,9 @@ class StringGrid : public QFrame {
     const QString& CellText(int col, int row) const {
         return m_cells[std::size_t(row) * m_colCount + col];
     }
+    bool InGrid(int col, int row) const {
+        return col >= 0 && col < m_colCount && row >= 0 && row < m_rowCount;
+    }
     bool InSelection(int col, int row) const;
     bool Selectable(const Pos& p) const;
     bool Editable(const Pos& p) const { return m_editing && p.Valid() && !IsFixed(p.col, p.row); }
