@@ -162,7 +162,7 @@ void Form::closeEvent(QCloseEvent* e) {
     // here.
     if (!isActiveWindow() && had) {
         for (StringGrid* grid : findChildren<StringGrid*>())
-            if (grid == had || grid->isAncestorOf(had)) {
+            if (grid->Contains(had)) {
                 grid->CommitEdit();
                 grid->Leave();
             }

@@ -134,6 +134,8 @@ class StringGrid : public QFrame {
     void EditCell(int col, int row);
     // The open cell editor, or null.
     QLineEdit* Editor() const;
+    // Whether `w` is the grid or a widget inside it (its editor, its scroll bar).
+    bool Contains(const QWidget* w) const;
     bool IsFixed(int col, int row) const;
 
   protected:
@@ -235,7 +237,6 @@ class StringGrid : public QFrame {
     void LeaveByTab(bool next);
     bool RefusesKey(const QKeyEvent& event) const;
     void FocusChanged(QWidget* old, QWidget* now);
-    bool Contains(const QWidget* w) const;
 
     int m_colCount = 0;
     int m_rowCount = 0;
