@@ -34,17 +34,19 @@ bool HelpWindow::IsHelpPage(const QUrl& url) const {
     return !path.isEmpty() && path.startsWith(m_folder + QLatin1Char('/'));
 }
 
+bool HelpWindow::LeadsToHelpPage(const QUrl& name) const {
+    return IsHelpPage(source().isValid() ? source().resolved(name) : name);
+}
+
 void HelpWindow::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
     // A link's target arrives resolved against the page that holds it.
-    const QUrl target = source().isValid() ? source().resolved(name) : name;
-    if (!IsHelpPage(target)) return;
+    if (!LeadsToHelpPage(name)) return;
     QTextBrowser::doSetSource(name, type);
 }
 
 QVariant HelpWindow::loadResource(int type, const QUrl& name) {
     // Pictures and style sheets of a page are held to the same folder as the pages.
-    const QUrl target = source().isValid() ? source().resolved(name) : name;
-    if (!IsHelpPage(target)) return {};
+    if (!LeadsToHelpPage(name)) return {};
     return QTextBrowser::loadResource(type, name);
 }
 

@@ -25,6 +25,9 @@ class HelpWindow : public QTextBrowser {
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
   private:
+    // Whether `name`, taken relative to the page shown now, names a file of the help folder.
+    bool LeadsToHelpPage(const QUrl& name) const;
+
     QString m_folder;  // canonical, so that ".." and links cannot lead out of it
 };
 
