@@ -10,6 +10,18 @@
 
 namespace korvela::platform {
 
+namespace {
+
+// The offered type that `file`'s suffix names, else `chosen`.
+int typeOfFile(const QString& file, const std::vector<FileType>& types, int chosen) {
+    const QString suffix = QFileInfo(file).suffix();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (suffix.compare(types[i].suffix, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return chosen;
+}
+
+}  // namespace
+
 bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
     commitOpenEdits();
     QPrintDialog dialog(&printer, parent);
@@ -42,13 +54,6 @@ SaveChoice QtDialogs::SaveFile(QWidget* parent, const QString& caption, const QS
     const QString file = dialog.selectedFiles().front();
     return {file, typeOfFile(file, types,
                              static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
-}
-
-int typeOfFile(const QString& file, const std::vector<FileType>& types, int chosen) {
-    const QString suffix = QFileInfo(file).suffix();
-    for (std::size_t i = 0; i < types.size(); ++i)
-        if (suffix.compare(types[i].suffix, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-    return chosen;
 }
 
 }  // namespace korvela::platform

@@ -44,7 +44,4 @@ class QtDialogs final : public Dialogs {
                         const std::vector<FileType>& types) override;
 };
 
-// The offered type that `file`'s suffix names, else `chosen`.
-int typeOfFile(const QString& file, const std::vector<FileType>& types, int chosen);
-
 }  // namespace korvela::platform
