@@ -18,7 +18,6 @@ class RecoveryCopy {
 
     // The recovery copy of a plan file.
     static std::filesystem::path fileFor(const std::filesystem::path& dataFile);
-    const std::filesystem::path& file() const { return m_file; }
 
     // What the plan file now holds, just read or just saved: no copy is needed while the plan
     // would be saved as these bytes.
