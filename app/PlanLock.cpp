@@ -11,11 +11,11 @@ namespace {
 // the file and writing its name into it; one that old is nobody's lock.
 constexpr qint64 kUnreadableLockSeconds = 30;
 
-bool unreadableAndOld(const QLockFile& lock, const QString& fileName) {
+bool unreadableAndOld(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
     if (lock.getLockInfo(&pid, &host, &app)) return false;
-    const QFileInfo info(fileName);
+    const QFileInfo info(lock.fileName());
     return info.exists() &&
            info.lastModified().secsTo(QDateTime::currentDateTime()) > kUnreadableLockSeconds;
 }
@@ -26,9 +26,8 @@ PlanLock::PlanLock(const std::filesystem::path& dataFile)
     // The lock is held for the whole run, however long: only a holder that no longer runs
     // makes it stale, never its age.
     m_lock.setStaleLockTime(0);
-    const QString fileName = QFile::decodeName(fileFor(dataFile).c_str());
     bool held = m_lock.tryLock(0);
-    if (!held && m_lock.error() == QLockFile::LockFailedError && unreadableAndOld(m_lock, fileName))
+    if (!held && m_lock.error() == QLockFile::LockFailedError && unreadableAndOld(m_lock))
         held = m_lock.removeStaleLockFile() && m_lock.tryLock(0);
     if (held)
         m_state = State::Held;
