@@ -247,11 +247,9 @@ void TfrmCalc::makeMenu() {
 void TfrmCalc::FormCreate() {
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
         const ResultBox& box = kResultBoxes[i];
-        m_boxes[i] = findChild<platform::EditBox*>(
-            QLatin1String(box.control.data(), static_cast<qsizetype>(box.control.size())));
+        m_boxes[i] = findChild<platform::EditBox*>(QLatin1String(box.control));
         // A screen reader says what the box shows, as an exported report does.
-        m_boxes[i]->setAccessibleName(
-            QString::fromLatin1(box.label.data(), static_cast<qsizetype>(box.label.size())));
+        m_boxes[i]->setAccessibleName(QString::fromLatin1(box.label));
     }
     const QStringList titles{QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("RV")};
     const auto grids = categoryGrids();
@@ -261,8 +259,7 @@ void TfrmCalc::FormCreate() {
             grid->SetColWidth(c, layout::kColWidths[c]);
             grid->SetCell(c, 0, titles[c]);
         }
-        grid->setAccessibleName(QString::fromLatin1(
-            kCategoryHeadings[k].data(), static_cast<qsizetype>(kCategoryHeadings[k].size())));
+        grid->setAccessibleName(QString::fromLatin1(kCategoryHeadings[k]));
         grid->SetColumnTitles(titles);
     }
     // The panel is named after the menu that opens it.

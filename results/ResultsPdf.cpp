@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 
 #include "platform/Form.h"
 
@@ -70,9 +71,7 @@ constexpr const char* kAboutRv =
     "rate of return for any investment.  Rather, it is only a value to be used in comparing "
     "which investment to sell first.";
 
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString latin1(std::string_view text) { return QString::fromLatin1(text); }
 
 // One thing drawn on a page, in points from the text block's top left corner.
 struct Mark {
@@ -276,9 +275,7 @@ class Layout {
         const double top = m_y;
         for (std::size_t k = 0; k < totals.size(); ++k) {
             const double y = top + static_cast<double>(k) * kBarRowHeight;
-            text(QRectF(0, y, kChartLabelWidth, kBarRowHeight),
-                 QString::fromLatin1(kCategoryHeadings[k].data(),
-                                     static_cast<qsizetype>(kCategoryHeadings[k].size())),
+            text(QRectF(0, y, kChartLabelWidth, kBarRowHeight), latin1(kCategoryHeadings[k]),
                  reportFont(kTextPoints, true), Qt::AlignRight);
             const double value = std::max(0.0, totals[k].toDouble());
             const double length = largest > 0 ? barsWidth * value / largest : 0;
@@ -311,9 +308,8 @@ class Layout {
     }
 
     void categoryHeading(std::size_t k, bool continued) {
-        const QString heading = QString::fromLatin1(
-            kCategoryHeadings[k].data(), static_cast<qsizetype>(kCategoryHeadings[k].size()));
-        QString title = QStringLiteral("%1, risk category %2").arg(heading).arg(k);
+        QString title =
+            QStringLiteral("%1, risk category %2").arg(latin1(kCategoryHeadings[k])).arg(k);
         if (continued) title += QStringLiteral(" (continued)");
         fill(QRectF(0, m_y + kMarkerInset, kMarkerWidth, kLine - 2 * kMarkerInset),
              kCategoryColours[k]);
