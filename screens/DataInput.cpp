@@ -3,7 +3,6 @@
 #include <QMenuBar>
 #include <iterator>
 
-#include "plan/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "screens/HoldingsGrid.h"
@@ -68,8 +67,6 @@ const QString kNoSpouseAge = QStringLiteral("NA");
 constexpr int kSelfCol = 0;
 constexpr int kSpouseCol = 1;
 
-QString decimal(std::int32_t v) { return toCellText(IntToStr(v)); }
-std::int32_t typed(const QString& text) { return CellToInteger(fromCellText(text)); }
 // The other grids than the age grid have one cell, (0, 0).
 bool isTheCell(int col, int row) { return col == 0 && row == 0; }
 
@@ -271,12 +268,12 @@ void TfrmDataInput::FormActivate() {
     Plan& plan = m_shell.plan();
     if (plan.isSingle()) setChecked(RadioButtonS, true);
     if (plan.isMarried()) setChecked(RadioButtonMarried, true);
-    StringGridAge->SetCell(kSelfCol, 0, decimal(plan.AgeSelf));
-    StringGridAge->SetCell(kSpouseCol, 0, decimal(plan.AgeSpouse));
+    StringGridAge->SetCell(kSelfCol, 0, numberCellText(plan.AgeSelf));
+    StringGridAge->SetCell(kSpouseCol, 0, numberCellText(plan.AgeSpouse));
     if (plan.isSingle()) StringGridAge->SetCell(kSpouseCol, 0, kNoSpouseAge);
-    StringGridBudget->SetCell(0, 0, decimal(plan.Budget));
-    StringGridInflation->SetCell(0, 0, decimal(plan.Inflation));
-    StringGridStateTaxRate->SetCell(0, 0, decimal(plan.StateTaxRate));
+    StringGridBudget->SetCell(0, 0, numberCellText(plan.Budget));
+    StringGridInflation->SetCell(0, 0, numberCellText(plan.Inflation));
+    StringGridStateTaxRate->SetCell(0, 0, numberCellText(plan.StateTaxRate));
 }
 
 void TfrmDataInput::RadioButtonSClick() {
@@ -295,15 +292,15 @@ void TfrmDataInput::RadioButtonMarriedClick() {
     if (plan.isSingle()) setChecked(RadioButtonMarried, false);
     if (plan.isMarried()) {
         setChecked(RadioButtonMarried, true);
-        StringGridAge->SetCell(kSpouseCol, 0, decimal(plan.AgeSpouse));
+        StringGridAge->SetCell(kSpouseCol, 0, numberCellText(plan.AgeSpouse));
     }
 }
 
 QString TfrmDataInput::StringGridAgeGetEditMask(int /*ACol*/, int /*ARow*/) { return kAgeMask; }
 
 void TfrmDataInput::StringGridAgeSetEditText(int ACol, int /*ARow*/, const QString& Value) {
-    if (ACol == kSelfCol) m_shell.plan().AgeSelf = typed(Value);
-    if (ACol == kSpouseCol) m_shell.plan().AgeSpouse = typed(Value);
+    if (ACol == kSelfCol) m_shell.plan().AgeSelf = typedNumber(Value);
+    if (ACol == kSpouseCol) m_shell.plan().AgeSpouse = typedNumber(Value);
 }
 
 QString TfrmDataInput::StringGridBudgetGetEditMask(int ACol, int /*ARow*/) {
@@ -311,7 +308,7 @@ QString TfrmDataInput::StringGridBudgetGetEditMask(int ACol, int /*ARow*/) {
 }
 
 void TfrmDataInput::StringGridBudgetSetEditText(int ACol, int ARow, const QString& Value) {
-    if (isTheCell(ACol, ARow)) m_shell.plan().Budget = typed(Value);
+    if (isTheCell(ACol, ARow)) m_shell.plan().Budget = typedNumber(Value);
 }
 
 QString TfrmDataInput::StringGridInflationGetEditMask(int ACol, int /*ARow*/) {
@@ -319,7 +316,7 @@ QString TfrmDataInput::StringGridInflationGetEditMask(int ACol, int /*ARow*/) {
 }
 
 void TfrmDataInput::StringGridInflationSetEditText(int ACol, int ARow, const QString& Value) {
-    if (isTheCell(ACol, ARow)) m_shell.plan().Inflation = typed(Value);
+    if (isTheCell(ACol, ARow)) m_shell.plan().Inflation = typedNumber(Value);
 }
 
 QString TfrmDataInput::StringGridStateTaxRateGetEditMask(int ACol, int /*ARow*/) {
@@ -327,7 +324,7 @@ QString TfrmDataInput::StringGridStateTaxRateGetEditMask(int ACol, int /*ARow*/)
 }
 
 void TfrmDataInput::StringGridStateTaxRateSetEditText(int ACol, int ARow, const QString& Value) {
-    if (isTheCell(ACol, ARow)) m_shell.plan().StateTaxRate = typed(Value);
+    if (isTheCell(ACol, ARow)) m_shell.plan().StateTaxRate = typedNumber(Value);
 }
 
 void TfrmDataInput::btnEarnClick() { GoTo(m_shell.frmEarnings()); }

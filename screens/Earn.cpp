@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "plan/NumberText.h"
 #include "plan/Plan.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
@@ -96,9 +95,9 @@ void TfrmEarnings::FormActivate() {
         StringGridEarnings->setFixedWidth(layout::kMarriedWidth);
         lblSpouse->show();
     }
-    StringGridEarnings->SetCell(kSelfCol, kValueRow, toCellText(IntToStr(plan.EarningsSelf)));
+    StringGridEarnings->SetCell(kSelfCol, kValueRow, numberCellText(plan.EarningsSelf));
     // A cell of a column that is not shown takes no text.
-    StringGridEarnings->SetCell(kSpouseCol, kValueRow, toCellText(IntToStr(plan.EarningsSpouse)));
+    StringGridEarnings->SetCell(kSpouseCol, kValueRow, numberCellText(plan.EarningsSpouse));
 }
 
 QString TfrmEarnings::StringGridEarningsGetEditMask(int ACol, int /*ARow*/) {
@@ -109,8 +108,8 @@ QString TfrmEarnings::StringGridEarningsGetEditMask(int ACol, int /*ARow*/) {
 void TfrmEarnings::StringGridEarningsSetEditText(int ACol, int ARow, const QString& Value) {
     if (ARow != kValueRow) return;
     Plan& plan = m_shell.plan();
-    if (ACol == kSelfCol) plan.EarningsSelf = CellToInteger(fromCellText(Value));
-    if (ACol == kSpouseCol) plan.EarningsSpouse = CellToInteger(fromCellText(Value));
+    if (ACol == kSelfCol) plan.EarningsSelf = typedNumber(Value);
+    if (ACol == kSpouseCol) plan.EarningsSpouse = typedNumber(Value);
 }
 
 void TfrmEarnings::btnReturnToDataInputClick() { GoTo(m_shell.frmDataInput()); }

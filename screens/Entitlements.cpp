@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "plan/NumberText.h"
 #include "plan/Plan.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
@@ -119,8 +118,7 @@ void TfrmEntitlements::FormActivate() {
     // A cell of a column that is not shown takes no text.
     for (int row = kSocialSecurityRow; row <= kTaxFreeRow; ++row) {
         for (int col = kSelfCol; col <= kSpouseCol; ++col) {
-            StringGridEntitlements->SetCell(col, row,
-                                            toCellText(IntToStr(*valueOfCell(plan, col, row))));
+            StringGridEntitlements->SetCell(col, row, numberCellText(*valueOfCell(plan, col, row)));
         }
     }
 }
@@ -134,7 +132,7 @@ QString TfrmEntitlements::StringGridEntitlementsGetEditMask(int ACol, int ARow) 
 
 void TfrmEntitlements::StringGridEntitlementsSetEditText(int ACol, int ARow, const QString& Value) {
     if (std::int32_t* value = valueOfCell(m_shell.plan(), ACol, ARow)) {
-        *value = CellToInteger(fromCellText(Value));
+        *value = typedNumber(Value);
     }
 }
 

@@ -27,6 +27,9 @@ inline std::string fromCellText(const QString& text) {
         if (c.unicode() <= 0xFF) bytes.push_back(static_cast<char>(c.unicode()));
     return bytes;
 }
+// A number as its cell shows it, and the number a cell's typed text stands for.
+inline QString numberCellText(std::int32_t value) { return toCellText(IntToStr(value)); }
+inline std::int32_t typedNumber(const QString& text) { return CellToInteger(fromCellText(text)); }
 
 // A title grid has three fixed rows of titles and a fourth out of view.
 constexpr int kTitleGridRows = 4;
