@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "plan/Real.h"
 #include "tests/support/PlanRows.h"
 
 namespace korvela::bench {
