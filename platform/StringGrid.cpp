@@ -901,12 +901,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         const Pos to = MoveFrom(move, event->modifiers());
         if (to.Valid() && to != m_current) {
             const Select command = CommandFor(event, to);
+            // A move the screen refuses changes neither the current cell nor the highlight.
             if (command == Select::Extend) {
                 if (!m_selectionStart.Valid()) m_selectionStart = m_current;
-                SetCurrent(to, Select::None);
-                ApplySelection(m_selectionStart, to, command);
-            } else {
-                SetCurrent(to, command);
+                if (SetCurrent(to, Select::None)) ApplySelection(m_selectionStart, to, command);
+            } else if (SetCurrent(to, command)) {
                 m_selectionStart = to;
                 ApplySelection(to, to, command);
             }
@@ -993,13 +992,20 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     m_pressed = at;
     m_pressedModifiers = event->modifiers();
     Select command = CommandFor(event, at);
+    // A move the screen refuses changes neither the current cell nor the highlight, and starts
+    // no drag.
+    if (at.Valid() && !IsFixed(at.col, at.row) && !SetCurrent(at, Select::None, /*scroll=*/false)) {
+        m_pressed = Pos{};
+        m_noSelectionOnPress = false;
+        event->accept();
+        return;
+    }
     m_noSelectionOnPress = command == Select::None || !at.Valid();
     if (command != Select::Extend)
         m_selectionStart = at;
     else if (!m_selectionStart.Valid())
         m_selectionStart = m_current;
     if (at.Valid()) {
-        SetCurrent(at, Select::None, /*scroll=*/false);
         if (command == Select::Extend)
             ApplySelection(m_selectionStart, at, command);
         else

@@ -180,6 +180,11 @@ TEST_F(GridFixture, SelectCellCanRefuseTheMove) {
     grid->OnSelectCell = [](int, int, bool& canSelect) { canSelect = false; };
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Selection(), QRect(0, 1, 1, 1)) << "the highlight stays on the current cell";
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(1, 2).center());
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Selection(), QRect(0, 1, 1, 1)) << "a refused click leaves it too";
 }
 
 TEST_F(GridFixture, FixedCellsAreNeverCurrentNorEditable) {
