@@ -38,7 +38,7 @@ class IdleExit final : public QObject {
         // The dispatcher of the event loop exists once the loop runs.
         QTimer::singleShot(0, this, [this] {
             connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                    this, &IdleExit::Idle);
+                    this, &IdleExit::idle);
         });
     }
 
@@ -51,11 +51,11 @@ class IdleExit final : public QObject {
     }
 
   private:
-    void Idle() {
+    void idle() {
         // Idle with nothing painted yet: the window is still on its way to the screen.
         if (!m_painted) return;
         if (m_step < kVisit.size()) {
-            QPushButton* button = VisibleButton(kVisit[m_step]);
+            QPushButton* button = visibleButton(kVisit[m_step]);
             if (!button) {
                 std::fprintf(stderr, "bench: no visible button \"%s\"\n", kVisit[m_step]);
                 _exit(2);
@@ -74,7 +74,7 @@ class IdleExit final : public QObject {
         _exit(0);
     }
 
-    static QPushButton* VisibleButton(const char* caption) {
+    static QPushButton* visibleButton(const char* caption) {
         const QString text = QString::fromLatin1(caption);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible()) continue;
@@ -90,8 +90,8 @@ class IdleExit final : public QObject {
     std::size_t m_step = 0;
 };
 
-void StartWatching() { new IdleExit; }
+void startWatching() { new IdleExit; }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(StartWatching)
+Q_COREAPP_STARTUP_FUNCTION(startWatching)

@@ -45,20 +45,20 @@ struct Child {
     std::string display;   // empty: none
 };
 
-[[noreturn]] void Fail(const std::string& what) {
+[[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "korvela-startup-ratio: %s\n", what.c_str());
     std::exit(1);
 }
 
-double Ms(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
+double ms(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
 
 // Starts the child in `folder` and waits for it; its standard error goes to `log`.
-Run RunOnce(const Child& child, const fs::path& folder, const fs::path& log) {
+Run runOnce(const Child& child, const fs::path& folder, const fs::path& log) {
     // Nothing buffered may reach the child's copy of the output.
     std::fflush(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
-    if (pid < 0) Fail("cannot fork");
+    if (pid < 0) fail("cannot fork");
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
         std::freopen("/dev/null", "w", stdout);
@@ -76,19 +76,19 @@ Run RunOnce(const Child& child, const fs::path& folder, const fs::path& log) {
     }
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) Fail("cannot wait for " + child.argv[0]);
+    if (wait4(pid, &status, 0, &usage) != pid) fail("cannot wait for " + child.argv[0]);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ifstream in(log);
         std::stringstream text;
         text << in.rdbuf();
-        Fail(child.argv[0] + " failed:\n" + text.str());
+        fail(child.argv[0] + " failed:\n" + text.str());
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(),
-            Ms(usage.ru_utime) + Ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
+            ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -98,63 +98,63 @@ struct Pairs {
     std::vector<Run> korvela, bare;
 
     template <class Field>
-    double Ratio(Field field) const {
+    double ratio(Field field) const {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < korvela.size(); ++i)
             ratios.push_back(korvela[i].*field / bare[i].*field);
-        return Median(ratios);
+        return median(ratios);
     }
     template <class Field>
-    double MedianOf(const std::vector<Run>& runs, Field field) const {
+    double medianOf(const std::vector<Run>& runs, Field field) const {
         std::vector<double> v;
         for (const Run& r : runs) v.push_back(r.*field);
-        return Median(v);
+        return median(v);
     }
 };
 
-Pairs RunPairs(const Child& korvela, const Child& bare, int pairs, const fs::path& folder) {
+Pairs runPairs(const Child& korvela, const Child& bare, int pairs, const fs::path& folder) {
     const fs::path log = folder / "stderr.log";
     // Warm the caches: the first runs of a program load its libraries from the disk.
     for (int i = 0; i < 2; ++i) {
-        RunOnce(korvela, folder, log);
-        RunOnce(bare, folder, log);
+        runOnce(korvela, folder, log);
+        runOnce(bare, folder, log);
     }
     Pairs p;
     for (int i = 0; i < pairs; ++i) {
         if (i % 2 == 0) {
-            p.korvela.push_back(RunOnce(korvela, folder, log));
-            p.bare.push_back(RunOnce(bare, folder, log));
+            p.korvela.push_back(runOnce(korvela, folder, log));
+            p.bare.push_back(runOnce(bare, folder, log));
         } else {
-            p.bare.push_back(RunOnce(bare, folder, log));
-            p.korvela.push_back(RunOnce(korvela, folder, log));
+            p.bare.push_back(runOnce(bare, folder, log));
+            p.korvela.push_back(runOnce(korvela, folder, log));
         }
     }
     return p;
 }
 
-void PrintTimes(const char* where, const Pairs& p) {
+void printTimes(const char* where, const Pairs& p) {
     std::printf("  %-14s wall %5.2fx   (Korvela %6.1f ms, bare %6.1f ms)\n", where,
-                p.Ratio(&Run::wallMs), p.MedianOf(p.korvela, &Run::wallMs),
-                p.MedianOf(p.bare, &Run::wallMs));
+                p.ratio(&Run::wallMs), p.medianOf(p.korvela, &Run::wallMs),
+                p.medianOf(p.bare, &Run::wallMs));
     std::printf("  %-14s CPU  %5.2fx   (Korvela %6.1f ms, bare %6.1f ms)\n", where,
-                p.Ratio(&Run::cpuMs), p.MedianOf(p.korvela, &Run::cpuMs),
-                p.MedianOf(p.bare, &Run::cpuMs));
+                p.ratio(&Run::cpuMs), p.medianOf(p.korvela, &Run::cpuMs),
+                p.medianOf(p.bare, &Run::cpuMs));
 }
 
-void PrintMemory(const char* where, const Pairs& p) {
+void printMemory(const char* where, const Pairs& p) {
     std::printf("  %-14s peak RSS %5.2fx   (Korvela %5.1f MB, bare %5.1f MB)\n", where,
-                p.Ratio(&Run::peakMb), p.MedianOf(p.korvela, &Run::peakMb),
-                p.MedianOf(p.bare, &Run::peakMb));
+                p.ratio(&Run::peakMb), p.medianOf(p.korvela, &Run::peakMb),
+                p.medianOf(p.bare, &Run::peakMb));
 }
 
 // The instructions a program runs to its first idle, counted by callgrind; none when valgrind
 // is not there.
-std::optional<double> Instructions(const Child& child, const fs::path& folder) {
+std::optional<double> instructions(const Child& child, const fs::path& folder) {
     Child counted = child;
     counted.argv.insert(counted.argv.begin(),
                         {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
     const fs::path log = folder / "callgrind.log";
-    RunOnce(counted, folder, log);
+    runOnce(counted, folder, log);
     std::ifstream in(log);
     std::string line;
     while (std::getline(in, line)) {
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         else if (a == "--display" && i + 1 < argc)
             display = argv[++i];
         else
-            Fail("usage: korvela-startup-ratio [--pairs N] [--display DISPLAY]");
+            fail("usage: korvela-startup-ratio [--pairs N] [--display DISPLAY]");
     }
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     const std::string korvela = (here / "korvela-startup").string();
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
 
     // Every program starts in a folder of its own holding the fullest plan file.
     char pattern[] = "/tmp/korvela-startup.XXXXXX";
-    if (!mkdtemp(pattern)) Fail("cannot make a temporary folder");
+    if (!mkdtemp(pattern)) fail("cannot make a temporary folder");
     const fs::path folder = pattern;
     const fs::path runtime = folder / "runtime";
     fs::create_directory(runtime);
@@ -213,17 +213,17 @@ int main(int argc, char** argv) {
         "bar\n(full plan file; median of %d per-pair ratios)\n",
         pairs);
     for (const Platform& p : platforms)
-        PrintTimes(p.label, RunPairs({{korvela}, p.name, p.display}, {{bare}, p.name, p.display},
+        printTimes(p.label, runPairs({{korvela}, p.name, p.display}, {{bare}, p.name, p.display},
                                      pairs, folder));
     std::printf(
         "Peak memory after visiting every screen with a full plan, against the bare "
         "window\n");
     for (const Platform& p : platforms)
-        PrintMemory(p.label, RunPairs({{visit}, p.name, p.display}, {{bare}, p.name, p.display},
+        printMemory(p.label, runPairs({{visit}, p.name, p.display}, {{bare}, p.name, p.display},
                                       pairs, folder));
 
-    const std::optional<double> ours = Instructions({{korvela}, "offscreen", ""}, folder);
-    const std::optional<double> theirs = Instructions({{bare}, "offscreen", ""}, folder);
+    const std::optional<double> ours = instructions({{korvela}, "offscreen", ""}, folder);
+    const std::optional<double> theirs = instructions({{bare}, "offscreen", ""}, folder);
     if (ours && theirs)
         std::printf(
             "Instructions to an idle title screen, offscreen (callgrind)\n"
