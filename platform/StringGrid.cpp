@@ -907,7 +907,6 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
                 if (SetCurrent(to, Select::None)) ApplySelection(m_selectionStart, to, command);
             } else if (SetCurrent(to, command)) {
                 m_selectionStart = to;
-                ApplySelection(to, to, command);
             }
             return;
         }
