@@ -24,7 +24,7 @@ const char* const kHelpText =
 
 const char* const kNoDisplayText =
     "korvela: needs a graphical desktop, and none was found (DISPLAY and WAYLAND_DISPLAY are "
-    "not set); korvela-report prints the results of a plan without one.\n";
+    "not set); ";
 
 // The options that the toolkit takes from the command line itself, with whether each takes a
 // value. They are known here so that they pass and so that their values are not taken for
@@ -121,7 +121,9 @@ CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnviron
     const bool displayGiven = !env.display.isEmpty() || !env.waylandDisplay.isEmpty() ||
                               parser.isSet(QStringLiteral("display"));
     if (!displayGiven && needsDisplayServer(platform))
-        return end(kExitFailure, {}, QString::fromLatin1(kNoDisplayText));
+        return end(kExitFailure, {},
+                   QString::fromLatin1(kNoDisplayText) + QLatin1String(kResultsWithoutWindow) +
+                       QLatin1Char('\n'));
     return {};
 }
 

@@ -20,6 +20,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // no display, or the plan is open in another window
 inline constexpr int kExitUsage = 2;
 
+// How to get the results when korvela cannot show its window; ends each such message.
+inline constexpr char kResultsWithoutWindow[] =
+    "korvela-report prints the results of a plan without one.";
+
 // What can show a window: the environment's DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
 struct DisplayEnvironment {
     QString display;

@@ -43,7 +43,7 @@ QString desktopNotAnsweringText(const QString& toolkitSays) {
     QString line = QStringLiteral("korvela: cannot open its window, the desktop did not answer");
     if (!toolkitSays.trimmed().isEmpty())
         line += QStringLiteral(" (%1)").arg(toolkitSays.trimmed());
-    return line + QStringLiteral("; korvela-report prints the results of a plan without one.\n");
+    return line + QStringLiteral("; ") + QLatin1String(kResultsWithoutWindow) + QLatin1Char('\n');
 }
 
 ToolkitStartWatch::ToolkitStartWatch() { held().previous = qInstallMessageHandler(holdOrEnd); }
