@@ -7,15 +7,6 @@
 
 namespace korvela {
 
-namespace {
-// A copy is only a help: when it cannot be read, that is no news for the user.
-class SilentSink final : public LoadWarningSink {
-  public:
-    void loadWarning(const std::string&) override { failed = true; }
-    bool failed = false;
-};
-}  // namespace
-
 RecoveryCopy::RecoveryCopy(const std::filesystem::path& dataFile) : m_file(fileFor(dataFile)) {}
 
 std::filesystem::path RecoveryCopy::fileFor(const std::filesystem::path& dataFile) {
@@ -52,10 +43,10 @@ void RecoveryCopy::remove() {
 bool RecoveryCopy::readLeftBehind(Plan& plan) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(m_file, ec)) return false;
-    SilentSink sink;
+    // A copy is only a help: when it cannot be read in full, that is no news for the user.
+    IgnoreLoadWarning sink;
     Plan copy = plan;
-    LoadUserData(copy, sink, m_file);
-    if (sink.failed) return false;
+    if (LoadUserData(copy, sink, m_file) == LoadResult::Warned) return false;
     if (userDataFileBytes(copy) == m_saved) {
         remove();
         return false;

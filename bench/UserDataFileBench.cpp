@@ -10,12 +10,6 @@
 
 namespace {
 
-class QuietSink : public korvela::LoadWarningSink {
-  public:
-    void loadWarning(const std::string&) override { warned = true; }
-    bool warned = false;
-};
-
 // Saving the fullest plan file the way the program saves it, and reading it back, in a folder
 // of its own.
 void BM_SaveAndLoadFullPlan(benchmark::State& state) {
@@ -23,14 +17,15 @@ void BM_SaveAndLoadFullPlan(benchmark::State& state) {
     const std::filesystem::path file = folder / korvela::kUserDataFileName;
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
-    QuietSink sink;
+    korvela::IgnoreLoadWarning sink;
+    bool warned = false;
     for (auto _ : state) {
         korvela::platform::writeFileAtomically(file, korvela::userDataFileBytes(plan));
         korvela::Plan loaded;
-        korvela::LoadUserData(loaded, sink, file);
+        warned |= korvela::LoadUserData(loaded, sink, file) == korvela::LoadResult::Warned;
         benchmark::DoNotOptimize(loaded);
     }
-    if (sink.warned) state.SkipWithError("the saved file could not be read back");
+    if (warned) state.SkipWithError("the saved file could not be read back");
 }
 BENCHMARK(BM_SaveAndLoadFullPlan);
 
@@ -40,13 +35,14 @@ void BM_LoadFullPlan(benchmark::State& state) {
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     korvela::platform::writeFileAtomically(file, korvela::userDataFileBytes(plan));
-    QuietSink sink;
+    korvela::IgnoreLoadWarning sink;
+    bool warned = false;
     for (auto _ : state) {
         korvela::Plan loaded;
-        korvela::LoadUserData(loaded, sink, file);
+        warned |= korvela::LoadUserData(loaded, sink, file) == korvela::LoadResult::Warned;
         benchmark::DoNotOptimize(loaded);
     }
-    if (sink.warned) state.SkipWithError("the saved file could not be read back");
+    if (warned) state.SkipWithError("the saved file could not be read back");
 }
 BENCHMARK(BM_LoadFullPlan);
 

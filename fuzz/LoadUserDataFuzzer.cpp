@@ -15,12 +15,6 @@
 
 namespace {
 
-class IgnoreWarning : public korvela::LoadWarningSink {
-  public:
-    void loadWarning(const std::string&) override { warned = true; }
-    bool warned = false;
-};
-
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "load-user-data-fuzzer: %s\n", what.c_str());
     std::abort();
@@ -52,16 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(input, data, size);
 
     korvela::Plan first;
-    IgnoreWarning firstSink;
-    korvela::LoadUserData(first, firstSink, input);
+    korvela::IgnoreLoadWarning sink;
+    korvela::LoadUserData(first, sink, input);
     const std::string bytes = korvela::userDataFileBytes(first);
     if (countLineEnds(bytes) != korvela::kUserDataFileLines)
         fail("the saved file does not hold every line of a plan");
     writeFile(saved, bytes.data(), bytes.size());
 
     korvela::Plan second;
-    IgnoreWarning secondSink;
-    if (korvela::LoadUserData(second, secondSink, saved) == korvela::LoadResult::Warned)
+    if (korvela::LoadUserData(second, sink, saved) == korvela::LoadResult::Warned)
         fail("the saved file reads with a warning");
     const std::string difference = korvela::test::firstEnteredDifference(first, second);
     if (!difference.empty()) fail("the plan changed in a save and load: " + difference);
