@@ -10,13 +10,13 @@
 #include "app/EditWatch.h"
 #include "app/PlanLock.h"
 #include "app/RecoveryCopy.h"
+#include "calculation/Calculation.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
-#include "results/Calculation.h"
 
 namespace korvela {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/FullPlan.h"
-#include "results/Calculation.h"
+#include "calculation/Calculation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "bench/FullPlan.h"
-#include "results/Calculation.h"
+#include "calculation/Calculation.h"
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <system_error>
 
+#include "calculation/Calculation.h"
+#include "calculation/ResultsCsv.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
-#include "results/Calculation.h"
-#include "results/ResultsCsv.h"
 #include "tools/PlanJson.h"
 #include "tools/ResultsReport.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "results/ResultTexts.h"
+#include "calculation/ResultTexts.h"
 
 namespace korvela {
 

@@ -1,4 +1,4 @@
-#include "results/Calculation.h"
+#include "calculation/Calculation.h"
 
 #include "plan/Int32.h"
 #include "plan/NumberText.h"

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "calculation/CategoryRanking.h"
+#include "calculation/ResultTexts.h"
 #include "plan/Plan.h"
 #include "plan/RealValue.h"
-#include "results/CategoryRanking.h"
-#include "results/ResultTexts.h"
 #include "rules/DebtRules.h"
 #include "rules/EquityRules.h"
 #include "rules/FederalTax.h"

@@ -1,4 +1,4 @@
-#include "results/CategoryRanking.h"
+#include "calculation/CategoryRanking.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "results/ResultsCsv.h"
+#include "calculation/ResultsCsv.h"
 
 #include <array>
 #include <cstddef>

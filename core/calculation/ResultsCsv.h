@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "results/ResultTexts.h"
+#include "calculation/ResultTexts.h"
 
 namespace korvela {
 

@@ -3,9 +3,9 @@
 #include <QMenuBar>
 #include <iterator>
 
+#include "calculation/CategoryRanking.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
-#include "results/CategoryRanking.h"
 #include "results/ResultsExport.h"
 
 namespace korvela {

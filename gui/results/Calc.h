@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <array>
 
+#include "calculation/Calculation.h"
 #include "platform/Button.h"
 #include "platform/EditBox.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
-#include "results/Calculation.h"
 #include "results/QuickHelp.h"
 
 namespace korvela {

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <string>
 
+#include "calculation/ResultsCsv.h"
 #include "plan/NumberText.h"
 #include "platform/AtomicFile.h"
-#include "results/ResultsCsv.h"
 #include "results/ResultsPdf.h"
 
 namespace korvela {
@@ -57,10 +57,9 @@ void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
     if (choice.type == static_cast<int>(ExportType::Csv)) {
         bytes = resultsToCsv(texts);
     } else {
-        const ResultsReportContents contents{
-            texts, assumptionsOf(plan),
-            QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
-            QDate::currentDate()};
+        const ResultsReportContents contents{texts, assumptionsOf(plan),
+                                             QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
+                                             QDate::currentDate()};
         const QByteArray pdf = resultsPdf(contents, localPaper());
         if (pdf.isEmpty()) {
             boxes.ShowError(

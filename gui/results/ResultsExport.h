@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/ResultTexts.h"
 #include "plan/Plan.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageBoxes.h"
-#include "results/ResultTexts.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "results/ResultTexts.h"
+#include "calculation/ResultTexts.h"
 
 namespace korvela {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/Calculation.h"
 #include "plan/Plan.h"
-#include "results/Calculation.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/PlanFiles.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "calculation/CategoryRanking.h"
 #include "plan/Plan.h"
 #include "plan/Real.h"
-#include "results/CategoryRanking.h"
 #include "tests/support/PlanRows.h"
 
 namespace korvela::test {

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 
+#include "calculation/Calculation.h"
 #include "plan/UserDataFile.h"
 #include "results/Calc.h"
-#include "results/Calculation.h"
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/support/PlanFiles.h"
