@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "plan/NumberText.h"
 #include "plan/UserDataFile.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "rules/TaxYearCaption.h"
 
 namespace korvela {
 
@@ -117,8 +117,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
 }
 
 void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile) {
-    lblTaxYear->setText(QString::fromLatin1("Uses tax year " + IntToStr(m_shell.plan().TaxYear) +
-                                            " Income Tax Rules and Rates"));
+    lblTaxYear->setText(QString::fromLatin1(taxYearCaption(m_shell.plan().TaxYear)));
     lblTaxYear->adjustSize();
     WarningBox sink(m_shell.messageBoxes());
     LoadUserData(m_shell.plan(), sink, loadFile);

@@ -10,6 +10,7 @@
 #include "plan/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "results/ResultsPdf.h"
+#include "rules/TaxYearCaption.h"
 
 namespace korvela {
 
@@ -58,7 +59,7 @@ void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
         bytes = resultsToCsv(texts);
     } else {
         const ResultsReportContents contents{texts, assumptionsOf(plan),
-                                             QStringLiteral("Uses tax year %1 Income Tax Rules and Rates").arg(number(plan.TaxYear)),
+                                             QString::fromLatin1(taxYearCaption(plan.TaxYear)),
                                              QDate::currentDate()};
         const QByteArray pdf = resultsPdf(contents, localPaper());
         if (pdf.isEmpty()) {
