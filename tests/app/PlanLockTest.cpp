@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/PlanLock.h"
 #include "tests/gui/AppFixture.h"
+#include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
 
@@ -62,7 +63,7 @@ class PlanLockTest : public AppTest {
 };
 
 TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
-    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
     StartOtherKorvela();
     const auto before = snapshot(dataFile().parent_path());
 
@@ -78,7 +79,7 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
 }
 
 TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
-    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
     StartOtherKorvela();
     other.kill();  // as kill -9 or a lost session would end it: the lock file stays behind
     ASSERT_TRUE(other.waitForFinished());

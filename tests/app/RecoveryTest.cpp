@@ -115,7 +115,7 @@ TEST_F(RecoveryTest, FailedSaveKeepsTheCopy) {
 }
 
 TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
-    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
     LeaveCopyBehind();
     const std::string before = fileText();
     boxes.answers = {MsgAnswer::Yes};
@@ -132,7 +132,7 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
 }
 
 TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
-    std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
     LeaveCopyBehind();
     boxes.answers = {MsgAnswer::No};
     start();

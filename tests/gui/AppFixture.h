@@ -26,6 +26,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
+#include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
 
@@ -73,9 +74,7 @@ class AppTest : public ::testing::Test {
     // Starts the program; `fixture` names a plan file of tests/fixtures copied in first.
     void start(const char* fixture = nullptr) {
         ASSERT_TRUE(dir.isValid());
-        if (fixture)
-            std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / fixture,
-                                       dataFile());
+        if (fixture) std::filesystem::copy_file(test::fixtureFile(fixture), dataFile());
         app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
         app->start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->frmTitlepage()));

@@ -10,13 +10,12 @@
 #include "plan/UserDataFile.h"
 #include "tests/support/CurrentFolder.h"
 #include "tests/support/EnteredDifference.h"
+#include "tests/support/PlanFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace korvela::test {
 
 namespace {
-
-const std::string kFixtures = KORVELA_FIXTURES;
 
 class RecordingSink : public LoadWarningSink {
   public:
@@ -201,7 +200,7 @@ TEST(PlanDataFile, ValuesKeptOnlyInTheFileComeBackUnchanged) {
 }
 
 TEST(PlanDataFile, SampleFileReadsAndIsWrittenBackByteForByte) {
-    const std::filesystem::path sample = kFixtures + "/sample.dta";
+    const std::filesystem::path sample = fixtureFile("sample.dta");
     const Loaded loaded = loadFile(sample);
     ASSERT_FALSE(loaded.warned);
     const Plan& p = loaded.plan;
@@ -372,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                  50000, 3}));
 
 TEST(LoadUserData, InvalidNumberStopsReadingAndLaterValuesKeepTheirInitialValues) {
-    const Loaded loaded = loadFile(kFixtures + "/invalid-budget.dta");
+    const Loaded loaded = loadFile(fixtureFile("invalid-budget.dta"));
     EXPECT_TRUE(loaded.warned);
     ASSERT_EQ(loaded.warnings.size(), 1u);
     EXPECT_EQ(loaded.warnings[0], kLoadWarningText);
@@ -387,7 +386,7 @@ TEST(LoadUserData, NumberThatFailsKeepsTheValueItsVariableHad) {
     Plan start;
     start.Budget = 777;
     start.Stocks[40].LossFactor = 9;
-    const Loaded loaded = loadFile(kFixtures + "/invalid-budget.dta", start);
+    const Loaded loaded = loadFile(fixtureFile("invalid-budget.dta"), start);
     EXPECT_TRUE(loaded.warned);
     EXPECT_EQ(loaded.plan.Budget, 777);
     EXPECT_EQ(loaded.plan.Stocks[40].LossFactor, 9);
@@ -405,7 +404,7 @@ TEST(LoadUserData, InvalidNumberDeepInTheFileKeepsEverythingReadBeforeIt) {
 }
 
 TEST(LoadUserData, FileEndingAfterLineThreeGivesZeroBudgetAndInflationWithoutWarning) {
-    const Loaded loaded = loadFile(kFixtures + "/ends-after-line-3.dta");
+    const Loaded loaded = loadFile(fixtureFile("ends-after-line-3.dta"));
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.Married, "Yes");
     EXPECT_EQ(loaded.plan.AgeSelf, 71);
@@ -418,7 +417,7 @@ TEST(LoadUserData, EmptyFileLeavesEveryValueZeroOrEmptyWithoutWarning) {
     Plan start;
     start.Bonds[5].Name = "kept?";
     start.Stocks[40].TaxFree = "Y";
-    const Loaded loaded = loadFile(kFixtures + "/empty.dta", start);
+    const Loaded loaded = loadFile(fixtureFile("empty.dta"), start);
     EXPECT_FALSE(loaded.warned);
     Plan empty;
     empty.Married.clear();
@@ -460,7 +459,7 @@ TEST(LoadUserData, DeviceOrPipeInPlaceOfTheFileWarnsWithoutWaiting) {
 
 TEST(LoadUserData, LinkToAPlanFileIsRead) {
     TempFolder folder;
-    std::filesystem::create_symlink(kFixtures + "/ends-after-line-3.dta", folder / "link.dta");
+    std::filesystem::create_symlink(fixtureFile("ends-after-line-3.dta"), folder / "link.dta");
     const Loaded loaded = loadFile(folder / "link.dta");
     EXPECT_FALSE(loaded.warned);
     EXPECT_EQ(loaded.plan.AgeSelf, 71);
@@ -510,7 +509,7 @@ TEST(LoadUserData, NameAndFlagAfterTheEndOfTheFileAreEmpty) {
 }
 
 TEST(LoadUserData, SampleFileReadsTheSameWhateverTheLineEnds) {
-    const std::string crlf = readBytes(kFixtures + "/sample.dta");
+    const std::string crlf = readBytes(fixtureFile("sample.dta"));
     const Plan expected = loadBytes(crlf).plan;
     for (const char* end : {"\n", "\r"}) {
         std::string other;

@@ -76,7 +76,7 @@ class ExportTest : public AppTest {
     }
     std::string ReportCsv(const char* fixture) {
         std::ostringstream out, err;
-        runReport({"--csv", std::string(KORVELA_FIXTURES) + "/" + fixture}, out, err);
+        runReport({"--csv", test::fixtureFile(fixture).string()}, out, err);
         return out.str();
     }
     // The names in the test's folder, in the order of their characters.
@@ -214,7 +214,7 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenShowsTheErrorBoxAndLeavesNothingBehin
             EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/folder")).isEmpty());
         }
     EXPECT_EQ(fileText(), [] {
-        QFile f(QStringLiteral(KORVELA_FIXTURES "/sample.dta"));
+        QFile f(test::fixtureFile("sample.dta"));
         f.open(QIODevice::ReadOnly);
         return f.readAll().toStdString();
     }());

@@ -22,10 +22,13 @@ inline Plan readPlanFile(const std::filesystem::path& file) {
     return plan;
 }
 
-// A plan file of tests/fixtures by its name.
-inline Plan fixturePlan(const std::string& name) {
-    return readPlanFile(std::filesystem::path(KORVELA_FIXTURES) / name);
+// Where the plan file of tests/fixtures of that name is.
+inline std::filesystem::path fixtureFile(const std::string& name) {
+    return std::filesystem::path(KORVELA_FIXTURES) / name;
 }
+
+// A plan file of tests/fixtures by its name.
+inline Plan fixturePlan(const std::string& name) { return readPlanFile(fixtureFile(name)); }
 
 // The name of a test of a plan file of tests/fixtures, for INSTANTIATE_TEST_SUITE_P: the file
 // name with every character but a letter or a digit as "_" (sample.dta gives sample_dta).

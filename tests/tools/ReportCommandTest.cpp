@@ -96,14 +96,14 @@ TEST(ReportCommand, UsageErrorNamesTheFaultThenTheUsageOnStandardErrorWithStatus
 }
 
 TEST(ReportCommand, PlanOfAFullFileSucceedsWithNothingOnStandardError) {
-    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", fixtureFile("sample.dta").string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(nlohmann::json::parse(r.out)["Budget"], 48000);
 }
 
 TEST(ReportCommand, PlanOfAnUnreadableFileWarnsAndStillPrintsWithStatusOne) {
-    const std::string file = kFixtures + "/invalid-budget.dta";
+    const std::string file = fixtureFile("invalid-budget.dta").string();
     const ToolRun r = run({"--plan", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, loadWarningOf(file, true) + "\n");
@@ -133,7 +133,7 @@ TEST(ReportCommand, PlanReadsUserDataInTheCurrentFolderByDefault) {
 }
 
 TEST(PlanJson, KeysFollowTheDataModelsOrder) {
-    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", fixtureFile("sample.dta").string()});
     const auto json = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(keysOf(json), (std::vector<std::string>{"Married",
                                                       "AgeSelf",
@@ -172,7 +172,7 @@ TEST(PlanJson, KeysFollowTheDataModelsOrder) {
 }
 
 TEST(PlanJson, NumbersAreJsonNumbersAndTextsAreUtf8Strings) {
-    const ToolRun r = run({"--plan", kFixtures + "/sample.dta"});
+    const ToolRun r = run({"--plan", fixtureFile("sample.dta").string()});
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_TRUE(json["Married"].is_string());
     EXPECT_TRUE(json["InfLong"].is_number_integer());

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "tests/support/CurrentFolder.h"
+#include "tests/support/PlanFiles.h"
 #include "tools/ReportCommand.h"
 
 namespace korvela::test {
-
-// The folder of the small plan files the tests read.
-inline const std::string kFixtures = KORVELA_FIXTURES;
 
 struct ToolRun {
     int status;

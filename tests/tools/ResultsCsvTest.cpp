@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "results/ResultTexts.h"
-#include "results/ResultsCsv.h"
+#include "calculation/ResultTexts.h"
+#include "calculation/ResultsCsv.h"
 #include "tests/support/Csv.h"
 #include "tests/support/PlanFiles.h"
 #include "tests/tools/ReportRun.h"
@@ -23,7 +23,7 @@ class CsvOfFixture : public ::testing::TestWithParam<const char*> {};
 // The CSV read back holds exactly what the JSON report holds, box by box and entry by entry,
 // in the same order, with the labels of the boxes.
 TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
-    const std::string file = kFixtures + "/" + GetParam();
+    const std::string file = fixtureFile(GetParam()).string();
     const ToolRun csv = run({"--csv", file});
     const ToolRun json = run({"--json", file});
     EXPECT_EQ(csv.status, json.status);

@@ -34,7 +34,7 @@ const char* const kSampleResults = R"({
    {"name": "R:Growth fund", "value": "30000", "rv": "11.0500000000029"}]]})";
 
 TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
-    const ToolRun r = run({"--json", kFixtures + "/sample.dta"});
+    const ToolRun r = run({"--json", fixtureFile("sample.dta").string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const auto json = nlohmann::ordered_json::parse(r.out);
@@ -49,7 +49,7 @@ TEST(ResultsReport, JsonHoldsTheTextOfEveryBoxAndRankedCellInTheScreensOrder) {
 }
 
 TEST(ResultsReport, TextShowsTheCategoriesThenTheFiguresWithTheScreensLabels) {
-    const ToolRun r = run({kFixtures + "/sample.dta"});
+    const ToolRun r = run({fixtureFile("sample.dta").string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> inOrder = {
@@ -119,9 +119,9 @@ TEST(ResultsReport, TheWarningNamesTheFileAndWhatTheReportShows) {
 // each as it is alone, one warning names the unreadable one, and the status is 1.
 TEST(ResultsReport, SeveralFilesAreEachReportedAndAnUnreadableOneInTheMiddleGivesStatusOne) {
     TempFolder folder;
-    const std::string first = kFixtures + "/sample.dta";
+    const std::string first = fixtureFile("sample.dta").string();
     const std::string middle = folder.path().string();  // a folder: no plan can be read from it
-    const std::string last = kFixtures + "/ends-after-line-3.dta";
+    const std::string last = fixtureFile("ends-after-line-3.dta").string();
     const std::vector<std::string> files = {first, middle, last};
     const auto alone = [](const std::string& mode, const std::string& file) {
         return mode.empty() ? run({file}) : run({mode, file});
