@@ -21,6 +21,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/GridAxis.h"
+#include "platform/GridSelection.h"
+
 class QInputEvent;
 class QLineEdit;
 class QScrollBar;
@@ -54,12 +57,12 @@ class StringGrid : public QFrame {
 
     void SetColCount(int n);
     void SetRowCount(int n);
-    int ColCount() const { return m_colCount; }
-    int RowCount() const { return m_rowCount; }
+    int ColCount() const { return m_columns.Count(); }
+    int RowCount() const { return m_rows.Count(); }
     // The header: the top fixed row (when there is one), which stays in place when the grid
     // scrolls; the rows below it are the body.
     int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
-    int BodyRows() const { return m_rowCount - HeaderRows(); }
+    int BodyRows() const { return RowCount() - HeaderRows(); }
 
     void SetColWidth(int col, int px);
     void SetRowHeight(int row, int px);
@@ -98,13 +101,13 @@ class StringGrid : public QFrame {
     void SelectCell(int col, int row);
     // The selected cells (columns across, rows down; empty when nothing is selected). Fixed
     // cells inside it are never shown selected.
-    QRect Selection() const { return m_selection; }
+    QRect Selection() const { return m_selection.Cells(); }
 
     // Where cell (col, row) is drawn, in the grid's own coordinates, as the grid is scrolled
     // now (null for a cell outside the grid).
     QRect CellRect(int col, int row) const;
     // The first row below the fixed top row that is in view, and scrolling to put a row there.
-    int TopRow() const { return HeaderRows() + m_topRow; }
+    int TopRow() const { return HeaderRows() + m_rows.Position(); }
     void SetTopRow(int row);
 
     // Asked whenever a cell's editor opens; an empty mask admits any text.
@@ -160,114 +163,109 @@ class StringGrid : public QFrame {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // The grid's parts lie in files of their own beside this one, one concern a file; each
+    // group below names its file. The parts share the grid's state, never each other's.
+    using Pos = GridPos;  // a cell, its row counted with the fixed rows
+    using Select = GridSelection::Command;
     // How the current cell moves, as the keys move it.
     enum class Move { Up, Down, Left, Right, Next, Previous, Home, End, PageUp, PageDown };
-    // What a move or a click does to the selection.
-    enum class Select { None, Clear, ClearAndSelect, Extend, Deselect };
-    // What an editor's closing moves to.
-    enum class AfterEdit { Stay, EditNext, EditPrevious };
-    struct Pos {
-        int col = -1;
-        int row = -1;  // counted with the fixed rows
-        bool Valid() const { return col >= 0 && row >= 0; }
-        bool operator==(const Pos&) const = default;
-    };
 
+    // Shape and cells: StringGrid.cpp.
     int GridLine() const { return m_gridLines ? 1 : 0; }
     bool HasLines(int col, int row) const {
         return m_gridLines && (m_fixedLines || !IsFixed(col, row));
     }
-    int ColumnPixels(int col) const { return m_colWidths[col] + GridLine(); }
-    int RowPixels(int row) const;
-    int HeaderHeight() const { return HeaderRows() > 0 ? RowPixels(0) : 0; }
+    QString& CellText(int col, int row) { return m_cells[std::size_t(row) * ColCount() + col]; }
+    const QString& CellText(int col, int row) const {
+        return m_cells[std::size_t(row) * ColCount() + col];
+    }
+    bool InGrid(int col, int row) const {
+        return col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
+    }
+    bool Selectable(const Pos& p) const { return InGrid(p.col, p.row) && !IsFixed(p.col, p.row); }
+    bool Editable(const Pos& p) const { return m_editing && p.Valid() && !IsFixed(p.col, p.row); }
+    void Reshape(int cols, int rows);
+
+    // Geometry and scrolling: StringGridGeometry.cpp (the sizes and scroll positions themselves
+    // are the two GridAxis).
+    int HeaderHeight() const { return HeaderRows() > 0 ? m_rows.Pixels(0) : 0; }
     // Where the rows below the header are drawn, and the header above them.
     QRect CellsArea() const;
     QRect HeaderArea() const;
-    int VerticalOffset() const;  // pixels scrolled
-    int HorizontalOffset() const;
-    int ColumnAt(int x) const;  // x in the cells' area
-    int RowAt(int y) const;     // y in the cells' area; a row below the header, or -1
-    Pos CellAt(const QPoint& at) const;
-    int ColumnLeft(int col) const;
-    int RowTop(int row) const;  // relative to the cells' area
-    QString& CellText(int col, int row) { return m_cells[std::size_t(row) * m_colCount + col]; }
-    const QString& CellText(int col, int row) const {
-        return m_cells[std::size_t(row) * m_colCount + col];
-    }
-    bool InGrid(int col, int row) const {
-        return col >= 0 && col < m_colCount && row >= 0 && row < m_rowCount;
-    }
-    bool InSelection(int col, int row) const;
-    bool Selectable(const Pos& p) const;
-    bool Editable(const Pos& p) const { return m_editing && p.Valid() && !IsFixed(p.col, p.row); }
-    void Reshape();
+    Pos CellAt(const QPoint& at) const;  // a cell of the cells' area, or none
+    void ScrollTo(const Pos& cell);
+    void ScrollToRow(int bodyRow);
+    void ScrollToColumn(int col);
+    // Fits the scroll positions and the scroll bar to the rows, and places an open editor
+    // anew, since the cells' area may have changed.
+    void UpdateScrollBar();
 
+    // Painting: StringGridPainting.cpp.
     void InitItemOption(QStyleOptionViewItem& option) const;
     void InitCellOption(QStyleOptionViewItem& option, int col, int row) const;
     void PaintCell(QPainter& painter, QStyleOptionViewItem& option, int col, int row) const;
     void PaintHeader(QPainter& painter, bool recording) const;
     bool Clipped(int col, int row) const;
 
+    // The current cell, the selection and the keys, the Tab rule with them:
+    // StringGridKeys.cpp.
+    bool InSelection(int col, int row) const {
+        return !IsFixed(col, row) && m_selection.Contains(col, row);
+    }
     // The current cell moves, raising OnSelectCell first; false when it stays.
     bool SetCurrent(const Pos& to, Select command, bool scroll = true);
     void ApplySelection(const Pos& anchor, const Pos& to, Select command);
     // Ctrl with Home and End goes to the first or last row as well.
     Pos MoveFrom(Move move, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     Select CommandFor(const QInputEvent* event, const Pos& at) const;
-    void ScrollTo(const Pos& cell);
-    void ScrollToRow(int bodyRow);
-    void ScrollToColumn(int col);
-    int MaxTopRow() const;
-    int MaxLeftCol() const;
-    // Fits the scroll positions and the scroll bar to the rows, and places an open editor
-    // anew, since the cells' area may have changed.
-    void UpdateScrollBar();
     void KeyboardSearch(const QString& text);
+    bool RefusesKey(const QKeyEvent& event) const;
+    // Moves the focus to the next (or previous) control of the window, out of the grid.
+    void LeaveByTab(bool next);
+    // Tab and Shift+Tab in the open editor; false for any other key.
+    bool TabFromEditor(const QKeyEvent& key);
+
+    // The mouse: StringGridMouse.cpp.
     bool NearEdge(const QPoint& at) const;
     void AutoScroll();
 
-    // The cell editor's life.
+    // Leaving the grid: StringGridLeaving.cpp.
+    void FocusChanged(QWidget* old, QWidget* now);
+
+    // The cell editor's life: StringGridEditor.cpp.
     bool Edit(const Pos& cell, QEvent* event);
     void PlaceEditor();
     void CommitData();
-    void CloseEditor(AfterEdit after);
+    void CloseEditor();
     bool TryFixup();
 
-    // Moves the focus to the next (or previous) control of the window, out of the grid.
-    void LeaveByTab(bool next);
-    bool RefusesKey(const QKeyEvent& event) const;
-    void FocusChanged(QWidget* old, QWidget* now);
-
-    int m_colCount = 0;
-    int m_rowCount = 0;
+    // Shape and cells.
     int m_fixedRows = 0;
     int m_fixedCols = 0;
-    int m_defaultRowHeight = 24;
-    int m_defaultColWidth = 64;
     bool m_gridLines = true;
     bool m_fixedLines = true;
     bool m_headerLikeCells = false;
     bool m_editing = false;
     bool m_tabMovesCells = false;
     bool m_rangeSelect = false;
-    bool m_wantsScrollBar = false;
-    std::vector<int> m_colWidths;
-    std::vector<int> m_rowHeights;  // 0: the default height
-    std::vector<QString> m_cells;   // row by row, the fixed cells included
+    std::vector<QString> m_cells;  // row by row, the fixed cells included
     QStringList m_columnTitles;
 
+    // Geometry and scrolling. The rows scroll from below the header; every column scrolls.
+    GridAxis m_columns;
+    GridAxis m_rows;
     QScrollBar* m_scrollBar = nullptr;
-    // The scroll position: the first row below the header in view (counted from below the
-    // header) and the first column in view.
-    int m_topRow = 0;
-    int m_leftCol = 0;
+    bool m_wantsScrollBar = false;
     bool m_scrollOnShow = false;
 
+    // The current cell, the selection and the keys.
     Pos m_current;
-    QRect m_selection;     // columns across, rows down
-    Pos m_selectionStart;  // where a range selection starts
+    GridSelection m_selection;
+    QString m_search;
+    QElapsedTimer m_searchTime;
+
+    // The mouse.
     Pos m_pressed;
-    bool m_pressedAlreadySelected = false;
     bool m_noSelectionOnPress = false;
     bool m_dragSelecting = false;
     bool m_pressClosedEditor = false;
@@ -278,9 +276,7 @@ class StringGrid : public QFrame {
     int m_autoScrollCount = 0;
     Qt::KeyboardModifiers m_pressedModifiers;
 
-    QString m_search;
-    QElapsedTimer m_searchTime;
-
+    // The cell editor.
     QPointer<MaskLineEdit> m_editor;
     Pos m_editCell;
     bool m_edited = false;
