@@ -108,7 +108,8 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     mnuExit =
         addMenuItem(mnuFile, "mnuExit", QStringLiteral("&Exit"), this, [this] { mnuExitClick(); });
     QMenu* mnuHelp = addMenu(MainMenu(), "mnuHelp", QStringLiteral("&Help"));
-    mnuHelpContent = addMenuItem(mnuHelp, "mnuHelpContent", QStringLiteral("&Table of Contents"),
+    // "&Tutorial" keeps the T: Alt+H, C opens the contents and Alt+H, T the tutorial.
+    mnuHelpContent = addMenuItem(mnuHelp, "mnuHelpContent", QStringLiteral("Table of &Contents"),
                                  this, [this] { mnuHelpContentClick(); });
     mnuTutorial = addMenuItem(mnuHelp, "mnuTutorial", QStringLiteral("&Tutorial"), this,
                               [this] { mnuTutorialClick(); });

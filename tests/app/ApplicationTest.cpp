@@ -2,8 +2,12 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -275,6 +279,46 @@ TEST_F(AppTest, EveryDataInputButtonLeadsToItsScreenAndDoneComesBack) {
         EXPECT_FALSE(input.isVisible()) << button->text().toStdString();
         ASSERT_TRUE(Activate(*target)) << button->text().toStdString();
     }
+}
+
+// The letters that Alt and a key reach in one menu, or in the menu bar itself: each item's
+// underlined letter, as the menu shows it.
+std::map<QString, QStringList> MnemonicsOf(const QList<QAction*>& items) {
+    std::map<QString, QStringList> byLetter;
+    for (const QAction* item : items) {
+        if (item->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        byLetter[key.toString()] << item->text();
+    }
+    return byLetter;
+}
+
+// Alt and a letter picks one item of a menu: two items sharing their underlined letter would
+// leave the second out of reach (Alt+H, T opening the contents and never the tutorial).
+TEST_F(AppTest, EveryItemOfEveryMenuHasAnUnderlinedLetterOfItsOwn) {
+    start("sample.dta");
+    for (platform::Form* screen :
+         {&app->frmTitlepage(), &app->frmEquity(), &app->frmCalc(), &app->frmDataInput(),
+          &app->frmIRAs(), &app->frmEarnings(), &app->frmDebt(), &app->frmEntitlements()}) {
+        const auto* bar = screen->findChild<QMenuBar*>();
+        if (!bar) continue;
+        std::vector<std::pair<QString, QList<QAction*>>> menus{{"menu bar", bar->actions()}};
+        for (QAction* item : bar->actions())
+            if (QMenu* menu = item->menu<QMenu*>())
+                menus.emplace_back(item->text(), menu->actions());
+        for (const auto& [name, items] : menus)
+            for (const auto& [letter, captions] : MnemonicsOf(items)) {
+                EXPECT_FALSE(letter.isEmpty())
+                    << screen->windowTitle().toStdString() << ", " << name.toStdString() << ": "
+                    << captions.join(", ").toStdString() << " has no underlined letter";
+                EXPECT_EQ(captions.size(), 1)
+                    << screen->windowTitle().toStdString() << ", " << name.toStdString() << ": "
+                    << captions.join(", ").toStdString() << " share " << letter.toStdString();
+            }
+    }
+    // The captions stay as the screen shows them; only the underlined letter moved.
+    EXPECT_EQ(titlepage(*app).mnuHelpContent->text().remove('&'), "Table of Contents");
+    EXPECT_EQ(titlepage(*app).mnuTutorial->text().remove('&'), "Tutorial");
 }
 
 }  // namespace
