@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -13,6 +14,19 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
         PendingLeaves::Of(this).Flush();
         if (OnClick) OnClick();
     });
+}
+
+void Button::keyPressEvent(QKeyEvent* e) {
+    // A push button outside a dialog takes only Space; the screens' users press Return on the
+    // focused button as well. A key held down clicks once.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = e->modifiers() & ~Qt::KeypadModifier;
+    if (enter && others == Qt::NoModifier) {
+        e->accept();
+        if (!e->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* e) {

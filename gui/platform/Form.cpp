@@ -123,6 +123,10 @@ void Form::Show() {
         if (last && last->isEnabled() && last->isVisibleTo(this))
             last->setFocus(Qt::OtherFocusReason);
     }
+    // The control that has the focus shows its focus frame from the start, not only once the
+    // keyboard has moved the focus: the user sees where Return or Space acts. Showing the
+    // window clears the mark, so it is set afterwards.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     raise();
     activateWindow();
     Activate();

@@ -26,7 +26,8 @@ class Form : public QWidget {
 
     // Shows the form (centred on the screen the first time), raises and activates it.
     // FormActivate has run exactly once when Show returns, also when the form was visible.
-    // The control that had the focus when the form was hidden has it again.
+    // The control that had the focus when the form was hidden has it again, and shows its
+    // focus frame.
     void Show();
     void Hide();
     // A screen is never shown or hidden behind the back of Show and Hide, which keep its

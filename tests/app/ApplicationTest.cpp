@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOption>
 #include <QTextBrowser>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -319,6 +321,82 @@ TEST_F(AppTest, EveryItemOfEveryMenuHasAnUnderlinedLetterOfItsOwn) {
     // The captions stay as the screen shows them; only the underlined letter moved.
     EXPECT_EQ(titlepage(*app).mnuHelpContent->text().remove('&'), "Table of Contents");
     EXPECT_EQ(titlepage(*app).mnuTutorial->text().remove('&'), "Tutorial");
+}
+
+// Whether a control draws its focus frame: it has the focus, and its window shows the focus
+// as after a move by the keyboard.
+bool ShowsFocusFrame(const QWidget* control) {
+    QStyleOption option;
+    option.initFrom(control);
+    return option.state.testFlag(QStyle::State_HasFocus) &&
+           option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
+// The keys that press a focused button: Return, Enter of the keypad, and Space.
+struct PressKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+constexpr PressKey kPressKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                   {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+                                   {Qt::Key_Space, Qt::NoModifier, "Space"}};
+
+TEST_F(AppTest, ReturnAndEnterPressTheFocusedButtonOfEveryScreenAsSpaceDoes) {
+    start("sample.dta");
+    int buttons = 0;
+    for (platform::Form* screen :
+         {&app->frmTitlepage(), &app->frmEquity(), &app->frmCalc(), &app->frmDataInput(),
+          &app->frmIRAs(), &app->frmEarnings(), &app->frmDebt(), &app->frmEntitlements()}) {
+        ASSERT_TRUE(ShowScreen(*screen)) << screen->windowTitle().toStdString();
+        for (platform::Button* button : screen->findChildren<platform::Button*>()) {
+            if (!button->isVisibleTo(screen) || !button->isEnabled()) continue;
+            ++buttons;
+            // Counted instead of run, so that the screen stays for the next key.
+            const std::function<void()> action = button->OnClick;
+            int clicks = 0;
+            button->OnClick = [&clicks] { ++clicks; };
+            for (const PressKey& press : kPressKeys) {
+                clicks = 0;
+                ASSERT_TRUE(FocusTo(button));
+                QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+                EXPECT_EQ(clicks, 1) << screen->windowTitle().toStdString() << ", "
+                                     << button->text().toStdString() << ": " << press.name;
+            }
+            button->OnClick = action;
+        }
+        if (screen != &app->frmTitlepage()) screen->Hide();
+    }
+    EXPECT_GE(buttons, 20) << "every screen's buttons were tried";
+}
+
+TEST_F(AppTest, EachScreenOpensWithItsFocusedButtonFramedAndReturnMovesOn) {
+    start("sample.dta");
+    platform::Button* enterData = titlepage(*app).btnEnterData;
+    ASSERT_TRUE(WaitFor([&] { return enterData->hasFocus(); }));
+    EXPECT_TRUE(ShowsFocusFrame(enterData));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+
+    platform::Button* showResults = dataInput(*app).btnResults;
+    ASSERT_TRUE(WaitFor([&] { return showResults->hasFocus(); }));
+    EXPECT_TRUE(ShowsFocusFrame(showResults));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(Activate(app->frmCalc()));
+}
+
+// A grid takes Return for its cell: the typed value is kept and the screen stays.
+TEST_F(AppTest, ReturnInAGridCellEndsTheCellAndPressesNoButton) {
+    start("sample.dta");
+    ASSERT_TRUE(openDataInput());
+    ClickOn(dataInput(*app).btnEarn);
+    ASSERT_TRUE(Activate(app->frmEarnings()));
+    platform::StringGrid& grid = *earnings(*app).StringGridEarnings;
+    TypeIntoCell(grid, 0, 1, "700");
+    ASSERT_TRUE(CommitWithReturn(grid));
+    EXPECT_EQ(app->plan().EarningsSelf, 700);
+    EXPECT_TRUE(app->frmEarnings().isVisible());
+    EXPECT_TRUE(grid.hasFocus());
 }
 
 }  // namespace
