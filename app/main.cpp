@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/HelpLocation.h"
+#include "app/SessionBus.h"
 #include "app/ToolkitStart.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         return verdict.status;
     }
 
+    // Before the toolkit asks for the desktop's session bus: without one, none is started.
+    korvela::keepSessionBusFromStarting();
     // A desktop that is named but does not answer is told in one line, not with an abort.
     std::optional<korvela::ToolkitStartWatch> starting(std::in_place);
     QApplication qt(argc, argv);
