@@ -63,7 +63,8 @@ std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
     for (const ResultBox& box : kResultBoxes)
         appendRow(out, file, {"box", box.control, box.label, texts.*box.text});
     for (std::size_t k = 0; k < texts.categories.size(); ++k) {
-        const std::string category = std::to_string(k);
+        // By name, as the screen heads the list: a number would read as an amount.
+        const std::string_view category = kCategoryHeadings[k];
         std::size_t rank = 0;
         for (const RankedRowText& row : texts.categories[k]) {
             const std::string at = std::to_string(++rank);

@@ -1,6 +1,7 @@
 // The results of one calculation as CSV: RFC 4180 (CRLF line ends, fields quoted where they
 // must be), UTF-8, a header row, then one row per result box and one per ranked entry, every
-// text exactly as the Results screen shows it. The screen's File > Export Results and
+// text exactly as the Results screen shows it, an entry's risk category by the name that heads
+// its list ("Zero", "Low", "Medium", "High"). The screen's File > Export Results and
 // `korvela-report --csv` write these bytes and no others.
 #pragma once
 

@@ -41,7 +41,8 @@ std::vector<std::pair<QString, QString>> assumptionsOf(const Plan& plan) {
         {QStringLiteral("Age, Self"), number(plan.AgeSelf)},
         {QStringLiteral("Age, Spouse"),
          plan.isSingle() ? QStringLiteral("NA") : number(plan.AgeSpouse)},
-        {QStringLiteral("Annual Budget, $/Yr (Less Federal Taxes)"), number(plan.Budget)},
+        {QStringLiteral("Annual Budget, $/Yr (Less Federal Taxes)"),
+         reportAmount(IntToStr(plan.Budget))},
         {QStringLiteral("Annual Inflation, %/Yr"), number(plan.Inflation)},
         {QStringLiteral("State and Local Incremental Tax Rate, %/Yr"), number(plan.StateTaxRate)}};
 }

@@ -10,8 +10,10 @@
 #include <QRectF>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "platform/Form.h"
@@ -72,6 +74,36 @@ constexpr const char* kAboutRv =
     "which investment to sell first.";
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text); }
+
+// The locale whose digit grouping and decimal separator the figures take. A desktop that sets
+// none (the "C" locale) gets the conventions of the dollars' own country.
+QLocale figureLocale() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C) return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+// A figure's value, read from the screen's text, rounded to `decimals`; none for a text that
+// holds no number. A value that rounds to zero loses its sign.
+std::optional<double> roundedValue(std::string_view text, int decimals) {
+    bool ok = false;
+    const double value = latin1(text).toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+// The number in the locale's way with up to `decimals` decimals, trailing zeros dropped.
+QString withoutTrailingZeros(const QLocale& locale, double value, int decimals) {
+    QString digits = locale.toString(value, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (decimals > 0 && digits.contains(point)) {
+        while (digits.endsWith(locale.zeroDigit())) digits.chop(1);
+        if (digits.endsWith(point)) digits.chop(point.size());
+    }
+    return digits;
+}
 
 // One thing drawn on a page, in points from the text block's top left corner.
 struct Mark {
@@ -197,19 +229,26 @@ class Layout {
 
     // One group of result boxes under its heading, in one of the two columns, each box with
     // the label the screen puts beside it. A group of one box shows it on its heading's line.
+    // A figure is an amount of dollars, in a year or in all, or a rate in percent.
+    enum class Kind { YearlyAmount, Amount, Percent };
     struct Figure {
         std::string ResultTexts::*box;
         const char* label;
-        const char* unit;
+        Kind kind;
     };
     void figureLine(double x, double y, const QString& label, const Figure& f, bool stressed) {
         const double labelWidth = kFigureColumn - kFigureValueWidth - kFigureUnitWidth;
+        const std::string& box = m_c.texts.*f.box;
+        const QString value = f.kind == Kind::Percent ? reportPercent(box) : reportAmount(box);
+        const char* unit = f.kind == Kind::YearlyAmount ? "/Yr"
+                           : f.kind == Kind::Percent    ? "%"
+                                                        : "";
         text(QRectF(x, y, labelWidth, kLine), label, reportFont(kTextPoints, stressed));
-        text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), latin1(m_c.texts.*f.box),
+        text(QRectF(x + labelWidth, y, kFigureValueWidth, kLine), value,
              reportFont(kTextPoints, stressed), Qt::AlignRight);
         text(QRectF(x + labelWidth + kFigureValueWidth + kCellPadding, y,
                     kFigureUnitWidth - kCellPadding, kLine),
-             QString::fromLatin1(f.unit), reportFont(kSmallPoints), 0, kMuted);
+             QString::fromLatin1(unit), reportFont(kSmallPoints), 0, kMuted);
     }
     double group(double x, double y, const char* heading, std::initializer_list<Figure> figures) {
         if (figures.size() == 1) {
@@ -230,46 +269,52 @@ class Layout {
         sectionHeading(QStringLiteral("Income, Expenses and Taxes for the Year"));
         need(kLine * kFigureRows);
         const double top = m_y;
-        double left = group(0, top, "INCOME",
-                            {{&ResultTexts::editContinuedEarnings, "Continued Earnings", "$/Yr"},
-                             {&ResultTexts::editEntitlements, "Entitlements", "$/Yr"},
-                             {&ResultTexts::editIntAndDiv, "Interest + Dividends", "$/Yr"},
-                             {&ResultTexts::editIRA, "Minimum IRA", "$/Yr"}});
+        using enum Kind;
+        double left =
+            group(0, top, "INCOME",
+                  {{&ResultTexts::editContinuedEarnings, "Continued Earnings", YearlyAmount},
+                   {&ResultTexts::editEntitlements, "Entitlements", YearlyAmount},
+                   {&ResultTexts::editIntAndDiv, "Interest + Dividends", YearlyAmount},
+                   {&ResultTexts::editIRA, "Minimum IRA", YearlyAmount}});
         left = group(0, left, "EXPENSES",
-                     {{&ResultTexts::editBudget, "Budget", "$/Yr"},
-                      {&ResultTexts::editTaxOnIncome, "Taxes on Income", "$/Yr"},
-                      {&ResultTexts::editTaxOnWithdrawals, "Taxes on Withdrawals", "$/Yr"}});
+                     {{&ResultTexts::editBudget, "Budget", YearlyAmount},
+                      {&ResultTexts::editTaxOnIncome, "Taxes on Income", YearlyAmount},
+                      {&ResultTexts::editTaxOnWithdrawals, "Taxes on Withdrawals", YearlyAmount}});
         const double x = kFigureColumn + kColumnGap;
         double right = group(x, top, "TAX INFORMATION, Incremental Tax Rates",
-                             {{&ResultTexts::editTaxRate, "Federal", "%"},
-                              {&ResultTexts::editStateTaxRate, "State + Local", "%"}});
+                             {{&ResultTexts::editTaxRate, "Federal", Percent},
+                              {&ResultTexts::editStateTaxRate, "State + Local", Percent}});
         right =
-            group(x, right, "INVESTMENT TOTAL", {{&ResultTexts::editTotalInvestments, "", "$"}});
+            group(x, right, "INVESTMENT TOTAL", {{&ResultTexts::editTotalInvestments, "", Amount}});
         right = group(x, right, "WITHDRAWAL NEEDED",
-                      {{&ResultTexts::editWithDrawalNeeded, "", "$/Yr"}});
+                      {{&ResultTexts::editWithDrawalNeeded, "", YearlyAmount}});
         m_y = std::max(left, right) - kGroupGap;
     }
 
-    std::array<QString, kRiskCategories> subTotals() const {
+    // The screen's texts of the categories' sub totals and shares.
+    std::array<const std::string*, kRiskCategories> subTotals() const {
         const ResultTexts& t = m_c.texts;
-        return {latin1(t.editTotalZero), latin1(t.editTotalLow), latin1(t.editTotalMedium),
-                latin1(t.editTotalHigh)};
+        return {&t.editTotalZero, &t.editTotalLow, &t.editTotalMedium, &t.editTotalHigh};
     }
-    std::array<QString, kRiskCategories> categoryShares() const {
+    std::array<const std::string*, kRiskCategories> categoryShares() const {
         const ResultTexts& t = m_c.texts;
-        return {latin1(t.editPerCent0), latin1(t.editPerCent1), latin1(t.editPerCent2),
-                latin1(t.editPerCent3)};
+        return {&t.editPerCent0, &t.editPerCent1, &t.editPerCent2, &t.editPerCent3};
+    }
+    // "$37,000, 17 % of Total"
+    QString subTotalAndShare(std::size_t k) const {
+        return QStringLiteral("%1, %2 % of Total")
+            .arg(reportAmount(*subTotals()[k]), reportPercent(*categoryShares()[k]));
     }
 
     void chart() {
         sectionHeading(QStringLiteral("Investments by Portfolio Risk Category"));
         need(kBarRowHeight * 4 + kLine);
         const auto totals = subTotals();
-        const auto shares = categoryShares();
         // Bars grow from a common base line; a sub total below zero (possible only through
         // wrapped sums) draws no bar.
         double largest = 0;
-        for (const QString& total : totals) largest = std::max(largest, total.toDouble());
+        for (const std::string* total : totals)
+            largest = std::max(largest, latin1(*total).toDouble());
         const double barsLeft = kChartLabelWidth + kChartGap;
         const double barsWidth = kBlockWidth - barsLeft - kChartTextWidth - kChartGap;
         const double top = m_y;
@@ -277,13 +322,12 @@ class Layout {
             const double y = top + static_cast<double>(k) * kBarRowHeight;
             text(QRectF(0, y, kChartLabelWidth, kBarRowHeight), latin1(kCategoryHeadings[k]),
                  reportFont(kTextPoints, true), Qt::AlignRight);
-            const double value = std::max(0.0, totals[k].toDouble());
+            const double value = std::max(0.0, latin1(*totals[k]).toDouble());
             const double length = largest > 0 ? barsWidth * value / largest : 0;
             const double barTop = y + (kBarRowHeight - kBarHeight) / 2;
             if (length > 0) fill(QRectF(barsLeft, barTop, length, kBarHeight), kCategoryColours[k]);
             text(QRectF(barsLeft + length + kChartGap, y, kChartTextWidth, kBarRowHeight),
-                 QStringLiteral("%1, %2 % of Total").arg(totals[k], shares[k]),
-                 reportFont(kTextPoints));
+                 subTotalAndShare(k), reportFont(kTextPoints));
         }
         const double bottom = top + kBarRowHeight * static_cast<double>(totals.size());
         add({Mark::Rule, QRectF(barsLeft, top, 0, bottom - top), {}, {}, 0, kRule, kRuleWidth});
@@ -295,7 +339,7 @@ class Layout {
         double x = 0;
         const std::pair<double, const char*> columns[] = {{kRankWidth, "Rank"},
                                                           {kNameWidth, "Name"},
-                                                          {kValueWidth, "Value, $"},
+                                                          {kValueWidth, "Value"},
                                                           {kRvWidth, "RV, %/Yr"}};
         for (const auto& [width, title] : columns) {
             const int align = title[0] == 'N' ? Qt::AlignLeft : Qt::AlignRight;
@@ -316,8 +360,8 @@ class Layout {
         text(QRectF(kFigureIndent, m_y, kBlockWidth - kFigureIndent, kLine), title,
              reportFont(kTextPoints, true));
         text(QRectF(0, m_y, kBlockWidth, kLine),
-             QStringLiteral("sub total %1, %2 % of Total").arg(subTotals()[k], categoryShares()[k]),
-             reportFont(kTextPoints), Qt::AlignRight);
+             QStringLiteral("sub total %1").arg(subTotalAndShare(k)), reportFont(kTextPoints),
+             Qt::AlignRight);
         m_y += kLine;
         tableHeader();
     }
@@ -343,7 +387,7 @@ class Layout {
                 if (need(kRowLine)) categoryHeading(k, true);
                 if (i % 2 == 1) fill(QRectF(0, m_y, kBlockWidth, kRowLine), kShade);
                 const QString cells[] = {QString::number(i + 1), latin1(rows[i].name),
-                                         latin1(rows[i].value), latin1(rows[i].rv)};
+                                         reportAmount(rows[i].value), reportRv(rows[i].rv)};
                 const double widths[] = {kRankWidth, kNameWidth, kValueWidth, kRvWidth};
                 double x = 0;
                 for (std::size_t c = 0; c < std::size(cells); ++c) {
@@ -401,6 +445,25 @@ class Layout {
 };
 
 }  // namespace
+
+QString reportAmount(std::string_view text) {
+    const std::optional<double> value = roundedValue(text, 2);
+    if (!value) return latin1(text);
+    const QLocale locale = figureLocale();
+    const bool cents = std::round(*value) != *value;
+    const QString digits = locale.toString(std::abs(*value), 'f', cents ? 2 : 0);
+    return (*value < 0 ? locale.negativeSign() : QString()) + QLatin1Char('$') + digits;
+}
+
+QString reportRv(std::string_view text) {
+    const std::optional<double> value = roundedValue(text, 2);
+    return value ? figureLocale().toString(*value, 'f', 2) : latin1(text);
+}
+
+QString reportPercent(std::string_view text) {
+    const std::optional<double> value = roundedValue(text, 2);
+    return value ? withoutTrailingZeros(figureLocale(), *value, 2) : latin1(text);
+}
 
 QByteArray resultsPdf(const ResultsReportContents& contents, const QPageSize& paper) {
     QByteArray bytes;

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QPageSize>
 #include <QString>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,18 @@ struct ResultsReportContents {
     QString taxYear;  // "Uses tax year 2000 Income Tax Rules and Rates"
     QDate date;       // the day of the report
 };
+
+// How the report writes the Results' figures for a person to read; the CSV keeps the screen's
+// exact texts. Each takes a text of the screen (general format) and gives it back unchanged
+// when it holds no number. Digit grouping and decimal separator are the user's locale's (US
+// English where the locale sets none).
+// An amount, US dollars always: "$" before it, cents only where there are any ("$190,000",
+// "$29,891.36", "-$1,234.50").
+QString reportAmount(std::string_view text);
+// A Retention Value, to two decimals ("3.49", "-2.80").
+QString reportRv(std::string_view text);
+// A rate or a share in percent, to at most two decimals ("39.6", "15").
+QString reportPercent(std::string_view text);
 
 // The whole document on pages of `paper`. Its text block fits A4 and Letter alike, so the file
 // prints on either without being cut or shrunk. Empty when the document could not be made.

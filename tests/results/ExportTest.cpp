@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sstream>
+#include <tuple>
 
 #include "results/Calc.h"
 #include "results/ResultsExport.h"
@@ -43,7 +45,7 @@ void ExpectEveryRankedRow(const QStringList& lines, const ResultTexts& texts) {
             const QString wanted =
                 QStringLiteral("%1 %2 %3 %4")
                     .arg(i + 1)
-                    .arg(latin1(row.name).simplified(), latin1(row.value), latin1(row.rv));
+                    .arg(latin1(row.name).simplified(), reportAmount(row.value), reportRv(row.rv));
             EXPECT_EQ(lines.count(wanted), 1) << "category " << k << ": " << qPrintable(wanted);
         }
 }
@@ -128,33 +130,38 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
     EXPECT_TRUE(all.contains(QStringLiteral("Uses tax year 2000 Income Tax Rules and Rates")));
     // Box texts: each on the line of its label (the figures), or of its category (sub totals
     // and shares).
-    const std::pair<const char*, const char*> besides[] = {
-        {"editContinuedEarnings", "Continued Earnings"},
-        {"editEntitlements", "Entitlements"},
-        {"editIntAndDiv", "Interest + Dividends"},
-        {"editIRA", "Minimum IRA"},
-        {"editBudget", "Budget"},
-        {"editTaxOnIncome", "Taxes on Income"},
-        {"editTaxOnWithdrawals", "Taxes on Withdrawals"},
-        {"editTaxRate", "Federal"},
-        {"editStateTaxRate", "State + Local"},
-        {"editTotalInvestments", "INVESTMENT TOTAL"},
-        {"editWithDrawalNeeded", "WITHDRAWAL NEEDED"}};
-    for (const auto& [box, label] : besides) {
-        const QString text = controlNamed<QLineEdit>(s, box)->text();
+    // Each with its unit: dollars a year, dollars, or percent.
+    const std::tuple<const char*, const char*, const char*> besides[] = {
+        {"editContinuedEarnings", "Continued Earnings", " /Yr"},
+        {"editEntitlements", "Entitlements", " /Yr"},
+        {"editIntAndDiv", "Interest + Dividends", " /Yr"},
+        {"editIRA", "Minimum IRA", " /Yr"},
+        {"editBudget", "Budget", " /Yr"},
+        {"editTaxOnIncome", "Taxes on Income", " /Yr"},
+        {"editTaxOnWithdrawals", "Taxes on Withdrawals", " /Yr"},
+        {"editTaxRate", "Federal", " %"},
+        {"editStateTaxRate", "State + Local", " %"},
+        {"editTotalInvestments", "INVESTMENT TOTAL", ""},
+        {"editWithDrawalNeeded", "WITHDRAWAL NEEDED", " /Yr"}};
+    for (const auto& [box, label, unit] : besides) {
+        const std::string text = controlNamed<QLineEdit>(s, box)->text().toStdString();
+        const QString shown =
+            std::string_view(unit) == " %" ? reportPercent(text) : reportAmount(text);
         const QRegularExpression line(
-            QStringLiteral("(^| )%1 %2 [$%]")
-                .arg(QRegularExpression::escape(label), QRegularExpression::escape(text)),
+            QStringLiteral("(^| )%1 %2%3( |$)")
+                .arg(QRegularExpression::escape(label), QRegularExpression::escape(shown),
+                     QRegularExpression::escape(unit)),
             QRegularExpression::MultilineOption);
-        EXPECT_TRUE(all.contains(line)) << box << " " << qPrintable(text);
+        EXPECT_TRUE(all.contains(line)) << box << " " << qPrintable(shown);
     }
     const char* const totals[] = {"editTotalZero", "editTotalLow", "editTotalMedium",
                                   "editTotalHigh"};
     const char* const shares[] = {"editPerCent0", "editPerCent1", "editPerCent2", "editPerCent3"};
     for (std::size_t k = 0; k < kRiskCategories; ++k) {
-        const QString subTotal = QStringLiteral("sub total %1, %2 % of Total")
-                                     .arg(controlNamed<QLineEdit>(s, totals[k])->text(),
-                                          controlNamed<QLineEdit>(s, shares[k])->text());
+        const QString subTotal =
+            QStringLiteral("sub total %1, %2 % of Total")
+                .arg(reportAmount(controlNamed<QLineEdit>(s, totals[k])->text().toStdString()),
+                     reportPercent(controlNamed<QLineEdit>(s, shares[k])->text().toStdString()));
         EXPECT_TRUE(all.contains(
             QStringLiteral("%1, risk category %2 %3")
                 .arg(QString::fromLatin1(kCategoryHeadings[k].data(), kCategoryHeadings[k].size()))
@@ -273,6 +280,73 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
             EXPECT_TRUE(lines.join(QLatin1Char('\n'))
                             .contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages.size())));
     }
+}
+
+// The report reads as a person writes figures: dollars with "$" before them and the locale's
+// grouping and decimal separator, RVs to two decimals, rates to at most two; the CSV keeps the
+// screen's texts.
+struct FigureCase {
+    const char* locale;
+    const char* text;
+    QString amount;
+    QString rv;
+    QString percent;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.locale << " " << c.text; }
+
+class ReportFigure : public ::testing::TestWithParam<FigureCase> {
+  protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale))); }
+    void TearDown() override { QLocale::setDefault(m_before); }
+
+  private:
+    QLocale m_before;
+};
+
+TEST_P(ReportFigure, ReadsAsAPersonWritesIt) {
+    const FigureCase& c = GetParam();
+    EXPECT_EQ(reportAmount(c.text), c.amount);
+    EXPECT_EQ(reportRv(c.text), c.rv);
+    EXPECT_EQ(reportPercent(c.text), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReportFigure,
+    ::testing::Values(
+        FigureCase{"en_US", "190000", "$190,000", "190,000.00", "190,000"},
+        FigureCase{"en_US", "29891.3600000143", "$29,891.36", "29,891.36", "29,891.36"},
+        FigureCase{"en_US", "3.48600000000079", "$3.49", "3.49", "3.49"},
+        FigureCase{"en_US", "39.5999999999767", "$39.60", "39.60", "39.6"},
+        FigureCase{"en_US", "-2.80400000000009", "-$2.80", "-2.80", "-2.8"},
+        FigureCase{"en_US", "-1234.5", "-$1,234.50", "-1,234.50", "-1,234.5"},
+        FigureCase{"en_US", "24937.9999999", "$24,938", "24,938.00", "24,938"},
+        FigureCase{"en_US", "-0.001", "$0", "0.00", "0"},
+        FigureCase{"en_US", "0", "$0", "0.00", "0"}, FigureCase{"en_US", "", "", "", ""},
+        // Dollars always, in the way the locale groups and separates digits.
+        FigureCase{"de_DE", "190000", "$190.000", "190.000,00", "190.000"},
+        FigureCase{"de_DE", "29891.3600000143", "$29.891,36", "29.891,36", "29.891,36"},
+        FigureCase{"fr_FR", "1234.5", "$1\u202f234,50", "1\u202f234,50", "1\u202f234,5"},
+        // A desktop that sets no locale writes them the American way.
+        FigureCase{"C", "190000", "$190,000", "190,000.00", "190,000"}));
+
+// The tutorial's plan in its report: the figures the help quotes, as a person writes them.
+TEST_F(ExportTest, PdfReportShowsDollarsAndRoundedRetentionValues) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Open("tutorial.dta");
+    const QString pdf = Export(ExportType::PdfReport, QStringLiteral("results.pdf"));
+    QLocale::setDefault(before);
+    const QStringList lines = LinesOf(PdfText(pdf, /*layout=*/true));
+    const QString all = lines.join(QLatin1Char('\n'));
+    for (const char* wanted :
+         {"INVESTMENT TOTAL $190,000", "Budget $60,000 /Yr", "Federal 15 %",
+          "Annual Budget, $/Yr (Less Federal Taxes) $60,000", "1 I:Index fund $80,000 3.49",
+          "2 R:Roth fund $30,000 8.85", "1 S:Utility $40,000 2.13",
+          "High, risk category 3 sub total $110,000, 58 % of Total"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(wanted))) << wanted << "\n" << qPrintable(all);
+    for (const char* exact : {"3.48600000000079", "190000 $", "8.85000000000582"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(exact))) << exact;
 }
 
 }  // namespace korvela::test

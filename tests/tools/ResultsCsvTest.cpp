@@ -18,6 +18,9 @@ namespace {
 const CsvRecord kHeader = {"kind", "control", "label", "text", "category",
                            "rank", "name",    "value", "rv"};
 
+// A category is given by its name, as the Results screen heads its list.
+const std::string kCategoryNames[] = {"Zero", "Low", "Medium", "High"};
+
 class CsvOfFixture : public ::testing::TestWithParam<const char*> {};
 
 // The CSV read back holds exactly what the JSON report holds, box by box and entry by entry,
@@ -44,7 +47,7 @@ TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
     for (std::size_t k = 0; k < expected["categories"].size(); ++k) {
         std::size_t rank = 0;
         for (const auto& entry : expected["categories"][k])
-            want.push_back({"entry", "", "", "", std::to_string(k), std::to_string(++rank),
+            want.push_back({"entry", "", "", "", kCategoryNames[k], std::to_string(++rank),
                             entry["name"], entry["value"], entry["rv"]});
     }
     EXPECT_EQ(*records, want);
