@@ -56,6 +56,27 @@ TEST(HelpDocument, EveryLinkStaysInTheHelpFolderAndEveryPageIsReachableFromTheCo
             << page.toStdString() << " is not reached from the contents";
 }
 
+// Typing into a cell replaces what it showed only while the cell's text is still selected: a
+// second click into the cell being edited places the cursor, and what is typed then goes in
+// there. A page that promises the first says the second too.
+TEST(HelpDocument, EveryPageThatSaysTypingReplacesACellSaysWhatASecondClickDoes) {
+    const QDir folder(helpFolderFor(QStringLiteral(KORVELA_TEST_PROGRAM_DIR)));
+    const QRegularExpression replaces(QStringLiteral("what you type\\s+replaces"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression secondClick(
+        QStringLiteral("second click[^.]*places the cursor[^.]*[.:;][^.]*goes in at the cursor"));
+    int promising = 0;
+    for (const QString& page : folder.entryList({"*.html"})) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll()).simplified();
+        if (!text.contains(replaces)) continue;
+        ++promising;
+        EXPECT_TRUE(text.contains(secondClick)) << page.toStdString();
+    }
+    EXPECT_GE(promising, 1);
+}
+
 }  // namespace
 
 }  // namespace korvela::test

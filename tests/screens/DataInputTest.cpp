@@ -66,6 +66,23 @@ TEST_F(DataInputTest, MasksKeepTypedNumbersWithinTheirDigits) {
     EXPECT_EQ(app->plan().Budget, 987654);
 }
 
+// What the help says of typing: the first key replaces what the cell showed; a second click
+// into the cell being edited places the cursor there, and what is typed goes in at it.
+TEST_F(DataInputTest, TypingReplacesTheCellUntilASecondClickPlacesTheCursor) {
+    TfrmDataInput& s = Open("sample.dta");
+    platform::StringGrid& budget = *s.StringGridBudget;
+    TypeIntoCell(budget, 0, 0, "600");
+    EXPECT_EQ(app->plan().Budget, 600) << "48000 was replaced";
+    QWidget* editor = budget.Editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(1, editor->height() / 2));
+    TypeChar(QApplication::focusWidget(), QLatin1Char('5'));
+    EXPECT_EQ(app->plan().Budget, 5600) << "typed in at the cursor, before the 600";
+    ASSERT_TRUE(CommitWithReturn(budget));
+    TypeIntoCell(budget, 0, 0, "7");
+    EXPECT_EQ(app->plan().Budget, 7) << "a cell opened again is replaced again";
+}
+
 TEST_F(DataInputTest, ClearingTheBudgetStoresZero) {
     TfrmDataInput& s = Open();
     ClearCell(*s.StringGridBudget, 0, 0);
