@@ -92,9 +92,13 @@ class ByteSource {
     int get() {
         const int c = peek();
         if (c >= 0) ++m_pos;
+        // CR LF, LF and a CR alone each end a line.
+        if (c == '\n' || (c == '\r' && peek() != '\n')) ++m_linesEnded;
         return c;
     }
     bool failed() const { return m_failed; }
+    // The line the next byte stands on, numbered from 1.
+    int line() const { return m_linesEnded + 1; }
 
   private:
     bool fill() {
@@ -118,6 +122,7 @@ class ByteSource {
     std::size_t m_len = 0;
     bool m_failed = false;
     bool m_eof = false;
+    int m_linesEnded = 0;
 };
 
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -130,6 +135,7 @@ class FileReader {
 
     void text(std::string& target, std::size_t maxChars) {
         if (m_stopped) return;
+        m_line = m_in.line();
         std::string value;
         for (int c = m_in.peek(); c >= 0 && !isLineEnd(c) && value.size() < maxChars;
              c = m_in.peek()) {
@@ -147,6 +153,7 @@ class FileReader {
             m_in.get();
             c = m_in.peek();
         }
+        m_line = m_in.line();
         if (c < 0) {
             // The end of the file before any number gives 0; a read failure stops.
             if (!checkFailed()) target = 0;
@@ -168,6 +175,8 @@ class FileReader {
     }
 
     bool failed() const { return m_failed; }
+    // After a failure: the line of the value that could not be read.
+    int stoppedAt() const { return m_line; }
 
   private:
     void skipRestOfLine() {
@@ -202,6 +211,7 @@ class FileReader {
     ByteSource& m_in;
     bool m_stopped = false;
     bool m_failed = false;
+    int m_line = 0;  // where the value being read stands
 };
 
 // Builds the file's text: each value on a line of its own, every line ended by CR LF.
@@ -228,7 +238,10 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-bool readPlanFile(Plan& plan, const std::filesystem::path& file) {
+// True when the whole file was read; otherwise `stoppedAt` is the line reading stopped at, or 0
+// when the file could not be opened.
+bool readPlanFile(Plan& plan, const std::filesystem::path& file, int& stoppedAt) {
+    stoppedAt = 0;
     // Only a regular file can hold a plan: a pipe would block the start, and a device such as
     // /dev/zero would feed blanks without end.
     std::error_code ec;
@@ -238,6 +251,7 @@ bool readPlanFile(Plan& plan, const std::filesystem::path& file) {
     auto source = std::make_unique<ByteSource>(f.get());
     FileReader reader(*source);
     forEachFileValue(plan, reader);
+    if (reader.failed()) stoppedAt = reader.stoppedAt();
     return !reader.failed();
 }
 
@@ -251,12 +265,14 @@ std::string userDataFileBytes(const Plan& plan) {
 
 LoadResult LoadUserData(Plan& plan, LoadWarningSink& sink, const std::filesystem::path& file) {
     bool ok = false;
+    int stoppedAt = 0;
     try {
-        ok = readPlanFile(plan, file);
+        ok = readPlanFile(plan, file, stoppedAt);
     } catch (...) {
         ok = false;
     }
     if (ok) return LoadResult::Read;
+    if (stoppedAt > 0) sink.stoppedAtLine(stoppedAt);
     sink.loadWarning(kLoadWarningText);
     return LoadResult::Warned;
 }

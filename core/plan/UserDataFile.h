@@ -20,6 +20,10 @@ class LoadWarningSink {
   public:
     virtual ~LoadWarningSink() = default;
     virtual void loadWarning(const std::string& text) = 0;
+    // Reading stopped inside the file, at `line`: the first line it could not read, numbered
+    // from 1 as the file numbers its lines. Comes just before the warning; a file that could
+    // not be opened stops at no line.
+    virtual void stoppedAtLine(int line) { static_cast<void>(line); }
 };
 
 // For a caller that tells a failed load by LoadUserData's result alone, and says nothing of it

@@ -20,20 +20,27 @@ namespace {
 class RecordingSink : public LoadWarningSink {
   public:
     void loadWarning(const std::string& text) override { warnings.push_back(text); }
+    void stoppedAtLine(int line) override {
+        EXPECT_TRUE(warnings.empty()) << "the line comes before the warning";
+        stoppedAt.push_back(line);
+    }
     std::vector<std::string> warnings;
+    std::vector<int> stoppedAt;
 };
 
 struct Loaded {
     Plan plan;
     bool warned = false;
     std::vector<std::string> warnings;
+    std::vector<int> stoppedAt;  // the lines the reader said it stopped at
 };
 
 Loaded loadFile(const std::filesystem::path& file, Plan start = Plan()) {
-    Loaded result{std::move(start), false, {}};
+    Loaded result{std::move(start), false, {}, {}};
     RecordingSink sink;
     result.warned = LoadUserData(result.plan, sink, file) == LoadResult::Warned;
     result.warnings = sink.warnings;
+    result.stoppedAt = sink.stoppedAt;
     return result;
 }
 
@@ -401,6 +408,47 @@ TEST(LoadUserData, InvalidNumberDeepInTheFileKeepsEverythingReadBeforeIt) {
     EXPECT_EQ(loaded.plan.Bonds[1].CurrentValue, 900);
     EXPECT_EQ(loaded.plan.Bonds[1].InterestRate, 0);
     EXPECT_EQ(loaded.plan.Stocks[40].Name, "");
+}
+
+// Where reading stopped, as the file numbers its lines: what the user is told to look at.
+struct StopCase {
+    const char* what;
+    std::string bytes;
+    std::vector<int> stoppedAt;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.what; }
+
+class StopLine : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopLine, IsTheLineOfTheValueThatCouldNotBeRead) {
+    const Loaded loaded = loadBytes(GetParam().bytes);
+    EXPECT_EQ(loaded.stoppedAt, GetParam().stoppedAt);
+    EXPECT_EQ(loaded.warned, !GetParam().stoppedAt.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StopLine,
+    ::testing::Values(
+        StopCase{"a bond's value with a letter O", freshPlanWith({{578, "5O000"}}), {578}},
+        StopCase{"the last line", freshPlanWith({{kUserDataFileLines, "x"}}), {1216}},
+        StopCase{"the budget", "Yes\r\n71\r\n69\r\n50k\r\n", {4}},
+        StopCase{"after empty lines that were skipped", "Yes\r\n71\r\n\r\n\r\nx\r\n", {5}},
+        StopCase{"lines ended by LF", "Yes\n71\n69\n50k\n", {4}},
+        StopCase{"lines ended by CR", "Yes\r71\r69\r50k\r", {4}},
+        StopCase{"a name line is read whatever it holds", freshPlanWith({{17, "12x"}}), {}},
+        StopCase{"a file that ends early", freshPlanWith({}, 100), {}},
+        StopCase{"a whole plan", freshPlanWith({}), {}}));
+
+TEST(LoadUserData, FileThatCannotBeOpenedStopsAtNoLine) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / kUserDataFileName);
+    for (const std::filesystem::path& file :
+         {folder / "nothing-here.dta", folder / kUserDataFileName}) {
+        const Loaded loaded = loadFile(file);
+        EXPECT_TRUE(loaded.warned) << file;
+        EXPECT_TRUE(loaded.stoppedAt.empty()) << file;
+    }
 }
 
 TEST(LoadUserData, FileEndingAfterLineThreeGivesZeroBudgetAndInflationWithoutWarning) {
