@@ -3,16 +3,24 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace korvela {
 
 // A save that failed; what() is the system's own text of the failure ("Permission denied",
-// "No space left on device"), or a sentence of ours where the system has none.
+// "No space left on device"), or a sentence of ours where the system has none. error() is
+// the system's error number where there is one, else 0.
 class SaveError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit SaveError(const std::string& text, int error = 0)
+        : std::runtime_error(text), m_error(error) {}
+    int error() const { return m_error; }
+
+  private:
+    int m_error;
 };
 
 namespace platform {
@@ -24,6 +32,17 @@ namespace platform {
 // folder, anything else that is not a regular file, and a link to one of these or to nothing.
 // Throws SaveError.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Why writeFileAtomically(file, ...) would fail before writing a byte: the file is no plain
+// file, its folder takes no new file, or it may not be replaced. None when it can be saved.
+// Leaves nothing behind: the folder is tried with a file that never gets a name where the
+// system allows it, else with one removed at once.
+std::optional<SaveError> whyFileCannotBeSaved(const std::filesystem::path& file);
+
+// Writes `bytes` to `file`, which must not exist yet: a file of that name, made meanwhile or
+// not, is never replaced (the error is then EEXIST). On failure nothing of that name is left.
+// Throws SaveError.
+void writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform
 }  // namespace korvela

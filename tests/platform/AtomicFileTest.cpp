@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -207,40 +209,19 @@ TEST(SaveFailure, ReadOnlyDiskKeepsTheEarlierFile) {
     EXPECT_EQ(namesIn(folder / "disk"), std::set<std::string>{kUserDataFileName});
 }
 
-// A folder in which this user may create nothing, though the earlier file is the user's own
-// and writable. Root gives up its rights in a child process first.
-TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
-    TempFolder folder;
-    const auto inner = folder / "locked";
-    std::filesystem::create_directory(inner);
-    const auto file = inner / kUserDataFileName;
-    writeBytes(file, kEarlierContent);
+// Runs `work` in a child process as a user whose rights do not reach past the permissions
+// (root gives them up first) and returns the text it gives.
+std::string AsPlainUser(const std::function<std::string()>& work) {
     const uid_t nobody = 65534;
     const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
-        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    }
-    std::filesystem::permissions(
-        inner, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-
     int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
+    if (::pipe(pipeEnds) != 0) return "no pipe";
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return "no child";
     if (child == 0) {
         ::close(pipeEnds[0]);
         std::string text = "could not give up root";
-        if (!root || (::setgid(nobody) == 0 && ::setuid(nobody) == 0)) {
-            text = "the save succeeded";
-            try {
-                save(file);
-            } catch (const SaveError& e) {
-                text = e.what();
-            }
-        }
+        if (!root || (::setgid(nobody) == 0 && ::setuid(nobody) == 0)) text = work();
         const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
         ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
     }
@@ -250,12 +231,103 @@ TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
     for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
     ::close(pipeEnds[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return text;
+}
 
+// A folder `locked` in which that user may create nothing, holding a plan file that is the
+// user's own and writable.
+std::filesystem::path LockedFolderWithPlan(const TempFolder& folder) {
+    const uid_t nobody = 65534;
+    const auto inner = folder / "locked";
+    std::filesystem::create_directory(inner);
+    const auto file = inner / kUserDataFileName;
+    writeBytes(file, kEarlierContent);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    }
+    std::filesystem::permissions(
+        inner, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                   std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    return file;
+}
+
+TEST(SaveFailure, FolderWhereNoFileCanBeCreatedKeepsTheEarlierFile) {
+    TempFolder folder;
+    const auto file = LockedFolderWithPlan(folder);
+    const std::string text = AsPlainUser([&] {
+        try {
+            save(file);
+        } catch (const SaveError& e) {
+            return std::string(e.what());
+        }
+        return std::string("the save succeeded");
+    });
     EXPECT_EQ(text, "Permission denied");
     EXPECT_EQ(readBytes(file), kEarlierContent);
-    EXPECT_EQ(namesIn(inner), std::set<std::string>{kUserDataFileName});
+    EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{kUserDataFileName});
+}
+
+// What a save would meet, found out before it: nothing is written, and the folder is left as
+// it was.
+TEST(SaveCheck, FolderWhereNoFileCanBeCreatedIsFoundBeforeTheSave) {
+    TempFolder folder;
+    const auto file = LockedFolderWithPlan(folder);
+    const std::string text = AsPlainUser([&] {
+        const std::optional<SaveError> why = platform::whyFileCannotBeSaved(file);
+        return why ? std::string(why->what()) + " " + std::to_string(why->error())
+                   : std::string("can be saved");
+    });
+    EXPECT_EQ(text, "Permission denied " + std::to_string(EACCES));
+    EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{kUserDataFileName});
+}
+
+TEST(SaveCheck, SaysWhyEachPlaceCannotBeSaved) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "folder");
+    writeBytes(folder / "plan.dta", kEarlierContent);
+    struct Place {
+        std::filesystem::path file;
+        int error;  // 0: can be saved
+    };
+    const Place places[] = {{folder / "plan.dta", 0},
+                            {folder / "new.dta", 0},
+                            {folder / "folder", EISDIR},
+                            {folder / "gone" / "plan.dta", ENOENT},
+                            {folder / "plan.dta" / "plan.dta", ENOTDIR}};
+    for (const Place& place : places) {
+        const std::optional<SaveError> why = platform::whyFileCannotBeSaved(place.file);
+        EXPECT_EQ(why ? why->error() : 0, place.error) << place.file;
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"folder", "plan.dta"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "folder"));
+    {
+        const FailingDisk refusing(folder.path(), InjectedCreateFailure{EROFS});
+        const std::optional<SaveError> why = platform::whyFileCannotBeSaved(folder / "plan.dta");
+        EXPECT_EQ(why ? why->error() : 0, EROFS);
+    }
+    EXPECT_EQ(readBytes(folder / "plan.dta"), kEarlierContent);
+}
+
+TEST(NewFile, IsWrittenWholeAndNeverReplacesAFileOfItsName) {
+    TempFolder folder;
+    platform::writeNewFile(folder / "copy", "the bytes");
+    EXPECT_EQ(readBytes(folder / "copy"), "the bytes");
+    try {
+        platform::writeNewFile(folder / "copy", "other bytes");
+        ADD_FAILURE() << "an existing file was written";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(e.error(), EEXIST);
+    }
+    EXPECT_EQ(readBytes(folder / "copy"), "the bytes");
+    {
+        const FailingDisk full(folder.path(), InjectedWriteFailure{3, ENOSPC});
+        EXPECT_THROW(platform::writeNewFile(folder / "partial", "the bytes"), SaveError);
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"copy"}) << "no partial copy";
 }
 
 TEST(SaveFailure, FolderNamedLikeTheFileIsLeftAsItWas) {

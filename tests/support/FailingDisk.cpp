@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace korvela::test {
 
@@ -17,6 +19,7 @@ namespace {
 struct Failure {
     bool armed = false;
     bool renames = false;  // the rename fails, not the writes
+    bool creates = false;  // making a file fails, and nothing else
     std::string folder;    // with a trailing slash
     std::size_t bytesLeft = 0;
     int error = 0;
@@ -42,11 +45,13 @@ bool fileUnderFolder(int fd) {
     return n > 0 && isUnder(std::string(target, static_cast<std::size_t>(n)));
 }
 
-void arm(const std::filesystem::path& folder, bool renames, std::size_t bytes, int error) {
+void arm(const std::filesystem::path& folder, bool renames, std::size_t bytes, int error,
+         bool creates = false) {
     Failure& f = failure();
     if (f.armed) throw std::logic_error("one failing disk at a time");
     f.folder = std::filesystem::weakly_canonical(folder).string() + "/";
     f.renames = renames;
+    f.creates = creates;
     f.bytesLeft = bytes;
     f.error = error;
     f.armed = true;
@@ -62,6 +67,10 @@ FailingDisk::FailingDisk(const std::filesystem::path& folder, InjectedRenameFail
     arm(folder, true, 0, failure.error);
 }
 
+FailingDisk::FailingDisk(const std::filesystem::path& folder, InjectedCreateFailure failure) {
+    arm(folder, false, 0, failure.error, true);
+}
+
 FailingDisk::~FailingDisk() { failure() = Failure{}; }
 
 }  // namespace korvela::test
@@ -70,7 +79,7 @@ using korvela::test::failure;
 using korvela::test::fileUnderFolder;
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
-    if (fileUnderFolder(fd) && !failure().renames) {
+    if (fileUnderFolder(fd) && !failure().renames && !failure().creates) {
         if (failure().bytesLeft == 0) {
             errno = failure().error;
             return -1;
@@ -84,7 +93,7 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
 }
 
 extern "C" int fdatasync(int fd) {
-    if (fileUnderFolder(fd) && !failure().renames) {
+    if (fileUnderFolder(fd) && !failure().renames && !failure().creates) {
         errno = failure().error;
         return -1;
     }
@@ -92,7 +101,7 @@ extern "C" int fdatasync(int fd) {
 }
 
 extern "C" int fsync(int fd) {
-    if (fileUnderFolder(fd) && !failure().renames) {
+    if (fileUnderFolder(fd) && !failure().renames && !failure().creates) {
         errno = failure().error;
         return -1;
     }
@@ -106,4 +115,41 @@ extern "C" int rename(const char* from, const char* to) noexcept {
         return -1;
     }
     return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+namespace {
+// Whether an open makes a file in the folder (or in a folder below it): a named one, or one
+// without a name in the folder itself.
+bool refusedCreate(const char* path, int flags) {
+    if (!failure().armed || !failure().creates || !(flags & (O_CREAT | __O_TMPFILE))) return false;
+    std::error_code ec;
+    const std::string at = std::filesystem::absolute(path, ec).lexically_normal().string();
+    return korvela::test::isUnder(at) || at + "/" == failure().folder;
+}
+
+int openWith(const char* path, int flags, va_list args) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | __O_TMPFILE)) mode = static_cast<mode_t>(va_arg(args, int));
+    if (refusedCreate(path, flags)) {
+        errno = failure().error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = openWith(path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = openWith(path, flags, args);
+    va_end(args);
+    return fd;
 }

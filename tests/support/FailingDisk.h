@@ -1,5 +1,5 @@
 // A disk that fails under one folder, for the saves of one test. The test program's own
-// write, fdatasync, fsync and rename (in FailingDisk.cpp, linked into the test program) stand
+// open, write, fdatasync, fsync and rename (in FailingDisk.cpp, linked into the test program) stand
 // in for the C library's, so the program's code runs unchanged down to the system call and
 // only the disk misbehaves. Outside a FailingDisk's life they do just what the system does.
 #pragma once
@@ -23,10 +23,17 @@ struct InjectedRenameFailure {
     int error = EIO;
 };
 
+// A folder the user may not write to: making a file in it, named or not, fails with `error`
+// (what file permissions do for any user but the superuser, whom they do not stop).
+struct InjectedCreateFailure {
+    int error = EACCES;
+};
+
 class FailingDisk {
   public:
     FailingDisk(const std::filesystem::path& folder, InjectedWriteFailure failure);
     FailingDisk(const std::filesystem::path& folder, InjectedRenameFailure failure);
+    FailingDisk(const std::filesystem::path& folder, InjectedCreateFailure failure);
     ~FailingDisk();
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
