@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "app/HelpLocation.h"
+#include "app/PlanMessages.h"
 #include "app/ProgramIcon.h"
 #include "app/Titlepage.h"
 #include "platform/AtomicFile.h"
@@ -33,6 +34,17 @@ const char* const kRestoreQuestion =
 const char* const kPlanOpenElsewhere =
     "This plan (%1) is already open in another Korvela window.\n\nUse that window, or "
     "close it and start Korvela again.";
+
+// How reading the plan file at the start went, told once the recovery copy is settled: its
+// question comes first, and the file's warning only while it is still true.
+class StartReading final : public LoadWarningSink {
+  public:
+    void loadWarning(const std::string& text) override { warning = text; }
+    void stoppedAtLine(int line) override { stoppedAt = line; }
+
+    std::optional<std::string> warning;
+    int stoppedAt = 0;
+};
 }  // namespace
 
 Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,
@@ -50,9 +62,18 @@ Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialo
     // reads the plan data file while it is created, before any other screen exists.
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
     QApplication::setWindowIcon(programIcon());
-    m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile);
+    StartReading reading;
+    m_titlepage = std::make_unique<TfrmTitlepage>(*this, m_dataFile, reading);
     m_recovery.planFileHolds(userDataFileBytes(m_plan));
-    offerRecovery();
+    // Typing taken up from the recovery copy is the plan now: the file's warning that it was
+    // not found no longer holds.
+    const bool restored = offerRecovery();
+    if (reading.warning && !restored)
+        m_boxes.Show(platform::MsgKind::Warning, QString::fromLatin1(*reading.warning));
+    if (reading.stoppedAt > 0) keepDamagedPlan(reading.stoppedAt);
+    // Said once: every later save would fail, and the lock and the recovery copy fail silently.
+    if (const std::optional<SaveError> why = platform::whyFileCannotBeSaved(m_dataFile))
+        m_boxes.Show(platform::MsgKind::Warning, messages::cannotSaveHere(m_dataFile, *why));
     m_equity = std::make_unique<TfrmEquity>(*this);
     m_calc = std::make_unique<TfrmCalc>(*this, m_calculation);
     m_dataInput = std::make_unique<TfrmDataInput>(*this);
@@ -107,13 +128,29 @@ void Application::ExitProgram() {
 
 bool Application::SaveUserData() {
     platform::commitOpenEdits();
+    // A plan file read only in part is kept before anything is written over it.
+    if (m_damaged && !m_damaged->kept()) {
+        try {
+            m_damaged->keep();
+        } catch (const SaveError& e) {
+            keepRecoveryCopy();
+            m_boxes.ShowError(messages::damagedCopyFailed(m_dataFile, *m_damaged, e));
+            return false;
+        }
+    }
     std::string bytes = userDataFileBytes(m_plan);
+    std::optional<SaveError> failure;
     try {
         platform::writeFileAtomically(m_dataFile, bytes);
+    } catch (const SaveError& e) {
+        failure = e;
     } catch (const std::exception& e) {
+        failure.emplace(e.what());
+    }
+    if (failure) {
         // What was typed is not in the plan file, so it must at least be in the copy.
         keepRecoveryCopy();
-        m_boxes.ShowError(QString::fromLocal8Bit(e.what()));
+        m_boxes.ShowError(messages::saveFailed(m_dataFile, *failure));
         return false;
     }
     m_recovery.planFileHolds(std::move(bytes));
@@ -125,17 +162,29 @@ void Application::keepRecoveryCopy() {
     if (!m_terminated) m_recovery.update(m_plan);
 }
 
-void Application::offerRecovery() {
+bool Application::offerRecovery() {
     Plan restored = m_plan;
-    if (!m_recovery.readLeftBehind(restored)) return;
+    if (!m_recovery.readLeftBehind(restored)) return false;
     if (m_boxes.Show(platform::MsgKind::Confirmation, kRestoreQuestion) ==
         platform::MsgAnswer::Yes) {
         // Only the plan in memory: the plan file changes when the user saves.
         m_plan = restored;
         m_recovery.restored(m_plan);
-    } else {
-        m_recovery.remove();
+        return true;
     }
+    m_recovery.remove();
+    return false;
+}
+
+void Application::keepDamagedPlan(int stoppedAt) {
+    m_damaged.emplace(m_dataFile);
+    try {
+        m_damaged->keep();
+    } catch (const SaveError&) {
+        // Tried again before the first save, which waits for it.
+    }
+    m_boxes.Show(platform::MsgKind::Warning,
+                 messages::damagedPlan(m_dataFile, stoppedAt, *m_damaged));
 }
 
 void Application::commitSessionData(const std::function<bool()>& mayAsk) {

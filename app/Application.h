@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/DamagedPlanCopy.h"
 #include "app/EditWatch.h"
 #include "app/PlanLock.h"
 #include "app/RecoveryCopy.h"
@@ -78,13 +80,19 @@ class Application final : public Shell {
   private:
     void endProgram();
     // At start-up: a recovery copy that an earlier run left behind is offered for restoring.
-    void offerRecovery();
+    // True when the user took it up.
+    bool offerRecovery();
+    // At start-up, for a plan file read only up to the line before `stoppedAt`: keeps the file
+    // as it was beside it, or notes that the copy is still to be made, and says so.
+    void keepDamagedPlan(int stoppedAt);
 
     platform::MessageBoxes& m_boxes;
     platform::Dialogs& m_dialogs;
     std::filesystem::path m_dataFile;
     std::unique_ptr<PlanLock> m_lock;
     RecoveryCopy m_recovery;
+    // The plan file's copy, when it could not be read in full.
+    std::optional<DamagedPlanCopy> m_damaged;
     QString m_helpFolder;
     Plan m_plan;
     Calculation m_calculation;

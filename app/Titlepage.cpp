@@ -43,21 +43,10 @@ const char* const kDescriptionLines[] = {
     "Also, retain a balance in your Portfolio for varying degrees of investment risk.",
 };
 
-// Shows the plan file's warning in the program's warning box.
-class WarningBox final : public LoadWarningSink {
-  public:
-    explicit WarningBox(platform::MessageBoxes& boxes) : m_boxes(boxes) {}
-    void loadWarning(const std::string& text) override {
-        m_boxes.Show(platform::MsgKind::Warning, QString::fromLatin1(text));
-    }
-
-  private:
-    platform::MessageBoxes& m_boxes;
-};
-
 }  // namespace
 
-TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile)
+TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile,
+                             LoadWarningSink& loadWarnings)
     : Form(QStringLiteral("Title Page"), layout::frmTitlepage, true), m_shell(shell) {
     using namespace platform;
     lblTitle = makeLabel(this, QStringLiteral("KORVELA"), layout::lblTitle);
@@ -114,14 +103,14 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     mnuTutorial = addMenuItem(mnuHelp, "mnuTutorial", QStringLiteral("&Tutorial"), this,
                               [this] { mnuTutorialClick(); });
 
-    FormCreate(loadFile);
+    FormCreate(loadFile, loadWarnings);
 }
 
-void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile) {
+void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile,
+                               LoadWarningSink& loadWarnings) {
     lblTaxYear->setText(QString::fromLatin1(taxYearCaption(m_shell.plan().TaxYear)));
     lblTaxYear->adjustSize();
-    WarningBox sink(m_shell.messageBoxes());
-    LoadUserData(m_shell.plan(), sink, loadFile);
+    LoadUserData(m_shell.plan(), loadWarnings, loadFile);
 }
 
 void TfrmTitlepage::btnEnterDataClick() { m_shell.frmDataInput().Show(); }

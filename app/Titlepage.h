@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
+#include "plan/UserDataFile.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
@@ -16,8 +17,10 @@ namespace korvela {
 class TfrmTitlepage : public platform::Form {
     Q_OBJECT
   public:
-    // `loadFile` is the plan data file read at creation.
-    TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile);
+    // `loadFile` is the plan data file read at creation; `loadWarnings` is told how the
+    // reading went (the program says it once the recovery copy has been offered).
+    TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile,
+                  LoadWarningSink& loadWarnings);
 
     QLabel* lblTitle;
     QLabel* lblTaxYear;
@@ -35,7 +38,7 @@ class TfrmTitlepage : public platform::Form {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate(const std::filesystem::path& loadFile);
+    void FormCreate(const std::filesystem::path& loadFile, LoadWarningSink& loadWarnings);
     void btnEnterDataClick();
     void btnExitClick();
     void mnuSaveClick();

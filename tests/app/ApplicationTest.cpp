@@ -145,11 +145,13 @@ TEST_F(AppTest, SaveFromTheThreeScreensWritesTheSameFile) {
 }
 
 // A disk that fails during the exit flow's save: while the file is written, or at the last
-// step, when every byte is written and the new file is to take the earlier one's place.
+// step, when every byte is written and the new file is to take the earlier one's place. The
+// error box names the file, says the plan was not saved and why, and what to do.
 struct SaveFailureCase {
     const char* what;
     std::variant<InjectedWriteFailure, InjectedRenameFailure> failure;
     int error;
+    const char* whatToDo;
 };
 
 void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.what; }
@@ -169,7 +171,13 @@ TEST_P(FailedSave, ShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
     ClickOn(titlepage(*app).btnExit);
     EXPECT_EQ(boxes.texts(), (std::vector<QString>{kSaveQuestion}));
     ASSERT_EQ(boxes.errors.size(), 1u);
-    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(GetParam().error)));
+    const QString& error = boxes.errors[0];
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The plan was not saved: %1 could not be written "
+                                                "(%2).")
+                                     .arg(QString::fromStdString(dataFile().string()),
+                                          QString::fromLocal8Bit(std::strerror(GetParam().error)))))
+        << qPrintable(error);
+    EXPECT_TRUE(error.contains(QString::fromLatin1(GetParam().whatToDo))) << qPrintable(error);
     EXPECT_FALSE(programEnded(*app));
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(app->plan().Budget, 1) << "the plan in memory is unchanged";
@@ -178,8 +186,9 @@ TEST_P(FailedSave, ShowsTheSystemsTextKeepsTheEarlierFileAndAsksNoExit) {
 INSTANTIATE_TEST_SUITE_P(
     Disks, FailedSave,
     ::testing::Values(SaveFailureCase{"DiskFullWhileWriting", InjectedWriteFailure{100, ENOSPC},
-                                      ENOSPC},
-                      SaveFailureCase{"CommitAfterEveryWrite", InjectedRenameFailure{EIO}, EIO}),
+                                      ENOSPC, "Make room on the disk"},
+                      SaveFailureCase{"CommitAfterEveryWrite", InjectedRenameFailure{EIO}, EIO,
+                                      "Check that the disk is connected and working"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
@@ -190,7 +199,12 @@ TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     app->start();
     titlepage(*app).mnuSave->trigger();
     ASSERT_EQ(boxes.errors.size(), 1u);
-    EXPECT_EQ(boxes.errors[0], QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_TRUE(boxes.errors[0].startsWith(
+        QStringLiteral("The plan was not saved: %1 could not be written (%2).")
+            .arg(QString::fromStdString(
+                     (dataFile().parent_path() / "gone" / "UserData.dta").string()),
+                 QString::fromLocal8Bit(std::strerror(ENOENT)))))
+        << qPrintable(boxes.errors[0]);
 }
 
 // A plan file that is a link to nothing: the save says so in the error box and creates no
@@ -205,9 +219,12 @@ TEST_F(AppTest, SaveThroughALinkToNothingShowsTheErrorBoxAndWritesNothing) {
     boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     ClickOn(titlepage(*app).btnExit);
     ASSERT_EQ(boxes.errors.size(), 1u);
-    EXPECT_EQ(boxes.errors[0],
-              QString::fromStdString(dataFile().string() + " is a link to " +
-                                     (elsewhere / "gone.dta").string() + ", which does not exist"));
+    EXPECT_TRUE(boxes.errors[0].startsWith(QStringLiteral("The plan was not saved: ")))
+        << qPrintable(boxes.errors[0]);
+    EXPECT_TRUE(boxes.errors[0].contains(
+        QString::fromStdString(dataFile().string() + " is a link to " +
+                               (elsewhere / "gone.dta").string() + ", which does not exist")))
+        << qPrintable(boxes.errors[0]);
     EXPECT_FALSE(programEnded(*app));
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }

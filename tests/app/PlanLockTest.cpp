@@ -121,15 +121,17 @@ TEST_F(PlanLockTest, ProgramEndingReleasesTheLock) {
     EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::Held);
 }
 
-TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAsBefore) {
+TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAndSaysThePlanCannotBeSavedThere) {
     const std::filesystem::path nowhere = dataFile().parent_path() / "gone" / "UserData.dta";
     EXPECT_EQ(PlanLock(nowhere).state(), PlanLock::State::Unavailable);
 
     app = Application::launch(boxes, dialogs, nowhere, helpFolder);
 
     ASSERT_NE(app, nullptr);
-    ASSERT_EQ(boxes.shown.size(), 1u) << "only the plan file's own warning";
+    ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("This plan cannot be saved here")))
+        << qPrintable(boxes.shown[1].text);
     EXPECT_TRUE(app->frmTitlepage().isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "app/EditWatch.h"
 #include "app/RecoveryCopy.h"
@@ -141,16 +142,40 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
     EXPECT_FALSE(copyExists());
 }
 
-TEST_F(RecoveryTest, CopyOfANewPlanIsOfferedAfterTheMissingFilesWarning) {
+// A plan never saved, and killed: the question about the copy comes first; the warning that
+// the plan file was not found only when the typing was not taken up, which leaves it true.
+struct NewPlanCase {
+    const char* name;
+    MsgAnswer answer;
+    bool warned;
+    std::int32_t budget;
+};
+
+void PrintTo(const NewPlanCase& c, std::ostream* os) { *os << c.name; }
+
+class CopyOfANewPlan : public RecoveryTest, public ::testing::WithParamInterface<NewPlanCase> {};
+
+TEST_P(CopyOfANewPlan, IsOfferedFirstAndTheMissingFilesWarningFollowsOnlyWhileTrue) {
+    const NewPlanCase& c = GetParam();
     LeaveCopyBehind();
-    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
+    boxes.answers = {c.answer};
     start();
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(kLoadWarningText));
-    EXPECT_EQ(boxes.shown[1].kind, MsgKind::Confirmation);
-    EXPECT_EQ(app->plan().Budget, 41000);
+    ASSERT_GE(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgKind::Confirmation);
+    EXPECT_TRUE(boxes.shown[0].text.contains("restore the plan that was not saved"));
+    std::vector<QString> after;
+    for (std::size_t i = 1; i < boxes.shown.size(); ++i) after.push_back(boxes.shown[i].text);
+    EXPECT_EQ(after, c.warned ? std::vector<QString>{QString::fromLatin1(kLoadWarningText)}
+                              : std::vector<QString>{});
+    EXPECT_EQ(app->plan().Budget, c.budget);
     EXPECT_FALSE(fileExists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, CopyOfANewPlan,
+                         ::testing::Values(NewPlanCase{"Restored", MsgAnswer::Yes, false, 41000},
+                                           NewPlanCase{"Deleted", MsgAnswer::No, true, 50000},
+                                           NewPlanCase{"Closed", MsgAnswer::None, true, 50000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryTest, CopyThatHoldsNothingUnsavedIsRemovedWithoutAQuestion) {
     start("sample.dta");
