@@ -51,7 +51,13 @@ QString saveElsewhere(const std::filesystem::path& dataFile) {
         .arg(nameOf(dataFile));
 }
 
-QString askForWriting(const std::filesystem::path& dataFile) {
+// What makes the plan's own place writable again.
+QString mendThePlace(const std::filesystem::path& dataFile, const SaveError& why) {
+    if (why.error() == EISDIR)
+        return QStringLiteral(
+                   "move or rename the folder %1 in %2, so that the plan can take "
+                   "its name")
+            .arg(nameOf(dataFile), folderOf(dataFile));
     return QStringLiteral("ask whoever looks after this computer to let you write in %1")
         .arg(folderOf(dataFile));
 }
@@ -66,7 +72,7 @@ QString whatToDo(const std::filesystem::path& dataFile, const SaveError& why) {
             return QStringLiteral(
                        "To keep your changes, %1, then save again while Korvela is still "
                        "open. %2 What was not saved is then lost.")
-                .arg(askForWriting(dataFile), saveElsewhere(dataFile));
+                .arg(mendThePlace(dataFile, why), saveElsewhere(dataFile));
         case Cause::Other:
             break;
     }
@@ -120,7 +126,7 @@ QString cannotSaveHere(const std::filesystem::path& dataFile, const SaveError& w
                "This plan cannot be saved here: %1.\n\nYou can look at the plan and change "
                "it, but no change can be kept: neither File > Save nor the recovery copy that "
                "keeps your typing if Korvela ends unexpectedly can write there.\n\n%2 Or %3.")
-        .arg(whyNotHere(dataFile, why), saveElsewhere(dataFile), askForWriting(dataFile));
+        .arg(whyNotHere(dataFile, why), saveElsewhere(dataFile), mendThePlace(dataFile, why));
 }
 
 QString saveFailed(const std::filesystem::path& dataFile, const SaveError& why) {

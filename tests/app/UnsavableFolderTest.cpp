@@ -98,6 +98,9 @@ TEST_F(UnsavableFolderTest, APlanFileThatIsAFolderIsTheSameCase) {
         << qPrintable(boxes.errors[0]);
     EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("copy UserData.dta into a folder")))
         << qPrintable(boxes.errors[0]);
+    EXPECT_TRUE(boxes.errors[0].contains(
+        QStringLiteral("move or rename the folder UserData.dta in %1").arg(Folder())))
+        << qPrintable(boxes.errors[0]);
     EXPECT_TRUE(std::filesystem::is_directory(dataFile()));
 }
 
