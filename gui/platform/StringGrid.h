@@ -217,6 +217,10 @@ class StringGrid : public QFrame {
     void ApplySelection(const Pos& anchor, const Pos& to, Select command);
     // Ctrl with Home and End goes to the first or last row as well.
     Pos MoveFrom(Move move, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // The first cell that can be current: below the fixed rows, right of the fixed columns.
+    Pos FirstCell() const;
+    // Typing with no current cell goes to the first cell.
+    void EnsureCurrent();
     Select CommandFor(const QInputEvent* event, const Pos& at) const;
     void KeyboardSearch(const QString& text);
     bool RefusesKey(const QKeyEvent& event) const;

@@ -38,6 +38,8 @@ bool StringGrid::Edit(const Pos& cell, QEvent* event) {
         SetCell(m_editCell.col, m_editCell.row, t);
         if (OnSetEditText) OnSetEditText(m_editCell.col, m_editCell.row, t);
     });
+    // A key typed into a cell out of view brings it into view first.
+    if (event && event->type() == QEvent::KeyPress) ScrollTo(cell);
     PlaceEditor();
     if (editor->text() != text) editor->setText(text);
     QWidget::setTabOrder(this, editor);

@@ -145,13 +145,29 @@ StringGrid::Select StringGrid::CommandFor(const QInputEvent* event, const Pos& a
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
-    // The first cell becomes current when the grid is reached by the keyboard.
-    if (!m_current.Valid() && event->reason() != Qt::MouseFocusReason) {
-        const Pos first = MoveFrom(Move::Down);
+    // The first cell becomes current when the grid is reached by the keyboard (a click makes
+    // the clicked cell current), and the Tab keys bring the current cell into view: what is
+    // typed next lands where the user sees it.
+    const Qt::FocusReason reason = event->reason();
+    if (!m_current.Valid() && reason != Qt::MouseFocusReason) {
+        const Pos first = FirstCell();
         if (first.Valid()) SetCurrent(first, Select::None, /*scroll=*/false);
     }
+    if (m_current.Valid() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        ScrollTo(m_current);
     setAttribute(Qt::WA_InputMethodEnabled, Selectable(m_current));
     update();
+}
+
+StringGrid::Pos StringGrid::FirstCell() const {
+    const Pos first{m_fixedCols, std::max(m_fixedRows, HeaderRows())};
+    return Selectable(first) ? first : Pos{};
+}
+
+void StringGrid::EnsureCurrent() {
+    if (m_current.Valid()) return;
+    const Pos first = FirstCell();
+    if (first.Valid() && SetCurrent(first, Select::ClearAndSelect)) m_selection.SetStart(first);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
@@ -171,7 +187,7 @@ StringGrid::Pos StringGrid::MoveFrom(Move move, Qt::KeyboardModifiers modifiers)
     const int bottom = RowCount() - 1;
     const int right = ColCount() - 1;
     if (bottom < firstRow || right < 0) return Pos{};
-    if (!m_current.Valid()) return Pos{0, firstRow};
+    if (!m_current.Valid()) return FirstCell();
     int col = std::min(m_current.col, right);
     int row = std::min(m_current.row, bottom);
     switch (move) {
@@ -277,6 +293,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         LeaveByTab(tabForward(*event));
         return;
     }
+    const bool typing =
+        !typedText(*event).isEmpty() || event == QKeySequence::Paste || event->key() == Qt::Key_F2;
+    if (typing && m_editing && !m_editor) EnsureCurrent();
     if (RefusesKey(*event)) return;
     if (event == QKeySequence::Copy) {
         if (m_current.Valid()) {
@@ -361,6 +380,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             }
             return;
         case Qt::Key_F2:
+            if (Editable(m_current)) ScrollTo(m_current);
             if (!Edit(m_current, nullptr)) event->ignore();
             return;
         case Qt::Key_Enter:
