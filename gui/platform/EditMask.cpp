@@ -65,6 +65,51 @@ QString EditMask::Apply(const QString& text, int limit) const {
     return out;
 }
 
+bool EditMask::IsNumber() const {
+    if (m_positions.empty()) return false;
+    for (const Position& p : m_positions)
+        if (p.kind != Kind::Digit) return false;
+    return true;
+}
+
+QString EditMask::Refusal(const QString& text, int limit) const {
+    if (m_positions.empty() || Takes(text, limit)) return {};
+    const int room = limit < 0 ? Length() : limit;
+    // The position that refuses a character, were there room for every character; none when
+    // the text only runs past the room.
+    const Position* misfit = nullptr;
+    std::size_t kept = 0;
+    for (const QChar c : text) {
+        const Position& p = m_positions[std::min(kept, m_positions.size() - 1)];
+        const QChar shown = p.upper ? c.toUpper() : c;
+        if (!Fits(p, c) || shown.unicode() > kLastLatin1) {
+            misfit = &p;
+            break;
+        }
+        ++kept;
+    }
+    if (IsNumber()) {
+        const QString largest(room, QLatin1Char('9'));
+        return misfit ? QStringLiteral("Digits only, at most %1").arg(largest)
+                      : QStringLiteral("At most %1").arg(largest);
+    }
+    const Kind kind = misfit ? misfit->kind : m_positions.back().kind;
+    if (room == 1 && kind == Kind::Letter) return QStringLiteral("One letter");
+    if (!misfit) {
+        return kind == Kind::Letter ? QStringLiteral("At most %1 letters").arg(room)
+                                    : QStringLiteral("At most %1 characters").arg(room);
+    }
+    switch (kind) {
+        case Kind::Digit:
+            return QStringLiteral("A digit here");
+        case Kind::Letter:
+            return QStringLiteral("Letters only");
+        case Kind::Any:
+            break;
+    }
+    return QStringLiteral("Characters of Western European alphabets only");
+}
+
 EditMaskValidator::EditMaskValidator(const QString& mask, int limit, QObject* parent)
     : QValidator(parent), m_mask(mask), m_limit(limit) {}
 

@@ -27,6 +27,15 @@ class EditMask {
         return Apply(text, limit).size() == text.size();
     }
 
+    // Whether every position takes a digit: a cell of a whole number of at most Length()
+    // digits.
+    bool IsNumber() const;
+    // What a text the mask does not take whole breaks, in words for the user: "At most 999999"
+    // for a seventh digit, "Digits only, at most 99" for a letter in a two-digit cell, "At most
+    // 10 characters" for an eleventh character of a name, "One letter" for a flag. Empty when
+    // the mask takes the text.
+    QString Refusal(const QString& text, int limit = -1) const;
+
   private:
     enum class Kind { Any, Digit, Letter };
     struct Position {

@@ -30,15 +30,15 @@ void MaskLineEdit::Paste() {
     insert(pasted);
 }
 
-bool MaskLineEdit::Refuses(const QString& typed) const {
+QString MaskLineEdit::Refusal(const QString& typed) const {
     const auto* v = qobject_cast<const EditMaskValidator*>(validator());
-    if (!v || typed.isEmpty()) return false;
+    if (!v || typed.isEmpty()) return {};
     QString after = text();
     if (hasSelectedText())
         after.replace(selectionStart(), static_cast<int>(selectedText().size()), typed);
     else
         after.insert(cursorPosition(), typed);
-    return !v->Mask().Takes(after, v->Limit());
+    return v->Mask().Refusal(after, v->Limit());
 }
 
 void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -47,8 +47,9 @@ void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (Refuses(typedText(*event))) {
+    if (const QString refusal = Refusal(typedText(*event)); !refusal.isEmpty()) {
         event->accept();
+        emit KeyRefused(refusal);
         return;
     }
     QLineEdit::keyPressEvent(event);

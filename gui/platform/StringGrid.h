@@ -141,6 +141,10 @@ class StringGrid : public QFrame {
     bool Contains(const QWidget* w) const;
     bool IsFixed(int col, int row) const;
 
+  signals:
+    // A typed key the cell's mask refuses, after the beep and the tip that says the limit.
+    void KeyRefused(int col, int row, const QString& limit);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -223,7 +227,11 @@ class StringGrid : public QFrame {
     void EnsureCurrent();
     Select CommandFor(const QInputEvent* event, const Pos& at) const;
     void KeyboardSearch(const QString& text);
-    bool RefusesKey(const QKeyEvent& event) const;
+    // What the mask of the current cell refuses of a key that opens its editor, or nothing.
+    QString KeyRefusal(const QKeyEvent& event) const;
+    // The beep and the tip at the cell.
+    void RefuseKey(const Pos& cell, const QString& limit);
+    void ShowTip(const Pos& cell, const QString& text);
     // Moves the focus to the next (or previous) control of the window, out of the grid.
     void LeaveByTab(bool next);
     // Tab and Shift+Tab in the open editor; false for any other key.

@@ -38,6 +38,10 @@ bool StringGrid::Edit(const Pos& cell, QEvent* event) {
         SetCell(m_editCell.col, m_editCell.row, t);
         if (OnSetEditText) OnSetEditText(m_editCell.col, m_editCell.row, t);
     });
+    // A refused key is told at the cell.
+    connect(editor, &MaskLineEdit::KeyRefused, this, [this, editor](const QString& limit) {
+        if (editor == m_editor) RefuseKey(m_editCell, limit);
+    });
     // A key typed into a cell out of view brings it into view first.
     if (event && event->type() == QEvent::KeyPress) ScrollTo(cell);
     PlaceEditor();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/EditMask.h"
@@ -279,12 +280,29 @@ bool StringGrid::TabFromEditor(const QKeyEvent& key) {
 // ---------------------------------------------------------------------------------------------
 // Keys
 
-bool StringGrid::RefusesKey(const QKeyEvent& event) const {
-    if (m_editor || !m_editing) return false;
+QString StringGrid::KeyRefusal(const QKeyEvent& event) const {
+    if (m_editor || !Editable(m_current)) return {};
     const QString typed = typedText(event);
-    if (typed.isEmpty() || !m_current.Valid() || !OnGetEditMask) return false;
+    if (typed.isEmpty() || !OnGetEditMask) return {};
     // The key would open the editor and replace the cell's whole text.
-    return !EditMask(OnGetEditMask(m_current.col, m_current.row)).Takes(typed);
+    return EditMask(OnGetEditMask(m_current.col, m_current.row)).Refusal(typed);
+}
+
+void StringGrid::RefuseKey(const Pos& cell, const QString& limit) {
+    QApplication::beep();
+    ShowTip(cell, limit);
+    emit KeyRefused(cell.col, cell.row, limit);
+}
+
+// Right below the cell, where the user looks while typing. The layouts leave no room for a
+// line of messages.
+void StringGrid::ShowTip(const Pos& cell, const QString& text) {
+    QRect at = CellRect(cell.col, cell.row).intersected(CellsArea());
+    if (at.isEmpty()) at = CellsArea();
+    // A tip is drawn this far right of and below the point it is shown at.
+    constexpr QPoint kTipOffset(2, 16);
+    const QPoint below = QPoint(at.left(), at.bottom() + 3) - kTipOffset;
+    QToolTip::showText(mapToGlobal(below), text, this, at);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
@@ -296,7 +314,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     const bool typing =
         !typedText(*event).isEmpty() || event == QKeySequence::Paste || event->key() == Qt::Key_F2;
     if (typing && m_editing && !m_editor) EnsureCurrent();
-    if (RefusesKey(*event)) return;
+    if (const QString refusal = KeyRefusal(*event); !refusal.isEmpty()) {
+        RefuseKey(m_current, refusal);
+        return;
+    }
     if (event == QKeySequence::Copy) {
         if (m_current.Valid()) {
             QGuiApplication::clipboard()->setText(CellText(m_current.col, m_current.row));

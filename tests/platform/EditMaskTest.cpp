@@ -45,6 +45,48 @@ INSTANTIATE_TEST_SUITE_P(Masks, EditMaskApply,
                              // No mask: the text as typed.
                              MaskCase{"", "anything 123", "anything 123"}));
 
+struct RefusalCase {
+    const char* mask;
+    const char* text;  // the cell's text after the key
+    int limit;
+    const char* said;  // empty: the mask takes the text
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" + \"" << c.text << '"';
+}
+
+class EditMaskRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(EditMaskRefusal, SaysTheLimitInTheMasksOwnTerms) {
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(EditMask(c.mask).Refusal(QString::fromUtf8(c.text), c.limit),
+              QString::fromUtf8(c.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, EditMaskRefusal,
+    ::testing::Values(
+        // A digit past the cell's room, and a character that is no digit.
+        RefusalCase{"000000", "1250000", -1, "At most 999999"},
+        RefusalCase{"00", "123", -1, "At most 99"}, RefusalCase{"0", "35", -1, "At most 9"},
+        RefusalCase{"0000", "12345", -1, "At most 9999"},
+        RefusalCase{"00000", "123456", -1, "At most 99999"},
+        RefusalCase{"000000", "12x", -1, "Digits only, at most 999999"},
+        RefusalCase{"000000", "123456x", -1, "Digits only, at most 999999"},
+        RefusalCase{"00", "-", -1, "Digits only, at most 99"},
+        // A name: ten characters of the plan file's alphabet; a longer stored name is its own
+        // room.
+        RefusalCase{"cccccccccc", "Treasury Bi", -1, "At most 10 characters"},
+        RefusalCase{"cccccccccc", "Caf\u00e9 \u20ac", -1,
+                    "Characters of Western European alphabets only"},
+        RefusalCase{"cccccccccc", "Fifteen charact!", 15, "At most 15 characters"},
+        // A flag: one letter.
+        RefusalCase{">L", "7", -1, "One letter"}, RefusalCase{">L", "YN", -1, "One letter"},
+        // What the mask takes is no refusal.
+        RefusalCase{"000000", "125000", -1, ""}, RefusalCase{">L", "y", -1, ""},
+        RefusalCase{"", "anything", -1, ""}));
+
 TEST(EditMaskValidator, AcceptsFittedTextAndKeepsTheCursorAfterTheSurvivingCharacters) {
     platform::EditMaskValidator v("000000", 6, nullptr);
     QString input = "12x3";

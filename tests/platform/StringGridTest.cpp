@@ -369,25 +369,64 @@ struct RefusedKeyCase {
     int col;
     const char* stored;
     const char* key;
+    const char* limit;  // what the tip at the cell says
 };
 void PrintTo(const RefusedKeyCase& c, std::ostream* os) { *os << c.what; }
 
-class RefusedKey : public GridFixture, public ::testing::WithParamInterface<RefusedKeyCase> {};
+// The tip shown at a grid cell: its text, and whether it sits right below the cell, where the
+// user looks while typing.
+struct CellTip {
+    QString text;
+    bool belowTheCell = false;
+};
+CellTip TipAt(const StringGrid& grid, int col, int row) {
+    CellTip tip;
+    if (!QToolTip::isVisible()) return tip;
+    tip.text = QToolTip::text();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "qtooltip_label" || !w->isVisible()) continue;
+        const QRect cell(grid.mapToGlobal(grid.CellRect(col, row).topLeft()),
+                         grid.CellRect(col, row).size());
+        const QRect at = w->geometry();
+        tip.belowTheCell = at.top() > cell.top() && at.top() <= cell.bottom() + 8 &&
+                           std::abs(at.left() - cell.left()) <= 4;
+    }
+    return tip;
+}
 
-TEST_P(RefusedKey, OnAClosedCellChangesNothing) {
+// The grid, no tip shown, and the limits the grid tells, each with the platform's beep.
+class RefusalFixture : public GridFixture {
+  protected:
+    void SetUp() override {
+        GridFixture::SetUp();
+        QToolTip::hideText();
+        WaitFor([] { return !QToolTip::isVisible(); });
+        QObject::connect(grid, &StringGrid::KeyRefused,
+                         [this](int, int, const QString& limit) { told.push_back(limit); });
+    }
+    std::vector<QString> told;
+};
+
+class RefusedKey : public RefusalFixture, public ::testing::WithParamInterface<RefusedKeyCase> {};
+
+TEST_P(RefusedKey, OnAClosedCellChangesNothingAndSaysTheLimit) {
     const RefusedKeyCase& c = GetParam();
     grid->SetCell(c.col, 2, c.stored);
     ASSERT_TRUE(FocusTo(grid));
     grid->SelectCell(c.col, 2);
-    TypeChar(grid, QString(c.key).at(0));
+    TypeChar(grid, QString::fromUtf8(c.key).at(0));
     ProcessEvents();
-    EXPECT_EQ(grid->Cell(c.col, 2), c.stored);
+    EXPECT_EQ(grid->Cell(c.col, 2), QString::fromUtf8(c.stored));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(grid->Col(), c.col) << "the current cell stays";
     EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(told, (std::vector<QString>{c.limit}));
+    const CellTip tip = TipAt(*grid, c.col, 2);
+    EXPECT_EQ(tip.text, c.limit);
+    EXPECT_TRUE(tip.belowTheCell);
 }
 
-TEST_P(RefusedKey, OnAnOpenEditorWithItsTextSelectedChangesNothing) {
+TEST_P(RefusedKey, OnAnOpenEditorWithItsTextSelectedChangesNothingAndSaysTheLimit) {
     const RefusedKeyCase& c = GetParam();
     grid->SetCell(c.col, 2, c.stored);
     ASSERT_TRUE(FocusTo(grid));
@@ -395,19 +434,57 @@ TEST_P(RefusedKey, OnAnOpenEditorWithItsTextSelectedChangesNothing) {
     Press(Qt::Key_F2);
     ASSERT_NE(grid->Editor(), nullptr);
     grid->Editor()->selectAll();
-    TypeChar(grid->Editor(), QString(c.key).at(0));
+    TypeChar(grid->Editor(), QString::fromUtf8(c.key).at(0));
+    EXPECT_EQ(told, (std::vector<QString>{c.limit}));
+    const CellTip tip = TipAt(*grid, c.col, 2);
+    EXPECT_EQ(tip.text, c.limit);
+    EXPECT_TRUE(tip.belowTheCell);
     ASSERT_TRUE(CommitWithReturn(*grid));
-    EXPECT_EQ(grid->Cell(c.col, 2), c.stored);
+    EXPECT_EQ(grid->Cell(c.col, 2), QString::fromUtf8(c.stored));
     EXPECT_TRUE(reports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedKey,
-                         ::testing::Values(RefusedKeyCase{"LetterOnANumber", 1, "1500", "x"},
-                                           RefusedKeyCase{"SignOnANumber", 1, "2000", "-"},
-                                           RefusedKeyCase{"BlankOnANumber", 1, "2500", " "},
-                                           RefusedKeyCase{"DigitOnAFlag", 2, "Y", "7"},
-                                           RefusedKeyCase{"BlankOnAFlag", 2, "N", " "},
-                                           RefusedKeyCase{"EuroSignOnAName", 0, "Bond", "\u20ac"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedKey,
+    ::testing::Values(
+        RefusedKeyCase{"LetterOnANumber", 1, "1500", "x", "Digits only, at most 999999"},
+        RefusedKeyCase{"SignOnANumber", 1, "2000", "-", "Digits only, at most 999999"},
+        RefusedKeyCase{"BlankOnANumber", 1, "2500", " ", "Digits only, at most 999999"},
+        RefusedKeyCase{"DigitOnAFlag", 2, "Y", "7", "One letter"},
+        RefusedKeyCase{"BlankOnAFlag", 2, "N", " ", "One letter"},
+        RefusedKeyCase{"EuroSignOnAName", 0, "Bond", "\u20ac",
+                       "Characters of Western European alphabets only"}));
+
+// A key past the room of the cell is refused with a beep and a tip that says the limit: a
+// tenfold mistake is seen as it is typed.
+struct OverflowCase {
+    const char* what;
+    int col;
+    const char* typed;
+    const char* kept;
+    const char* limit;
+};
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.what; }
+
+class KeyPastTheRoom : public RefusalFixture, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(KeyPastTheRoom, IsRefusedWithTheLimitAtTheCell) {
+    const OverflowCase& c = GetParam();
+    TypeIntoCell(*grid, c.col, 3, QString::fromUtf8(c.typed));
+    EXPECT_EQ(told, (std::vector<QString>{c.limit}));
+    const CellTip tip = TipAt(*grid, c.col, 3);
+    EXPECT_EQ(tip.text, c.limit);
+    EXPECT_TRUE(tip.belowTheCell);
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    EXPECT_EQ(grid->Cell(c.col, 3), QString::fromUtf8(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyPastTheRoom,
+    ::testing::Values(OverflowCase{"SeventhDigit", 1, "1250000", "125000", "At most 999999"},
+                      OverflowCase{"EleventhCharacterOfAName", 0, "Treasury Bi", "Treasury B",
+                                   "At most 10 characters"},
+                      OverflowCase{"SecondLetterOfAFlag", 2, "yn", "Y", "One letter"}));
 
 // A dead key or an input method composes the character before the cell's editor exists.
 TEST_F(GridFixture, AComposedCharacterOpensTheEditor) {
