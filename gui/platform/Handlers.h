@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/Button.h"
+#include "platform/MessageBoxes.h"
 #include "platform/StringGrid.h"
 
 namespace korvela::platform {
@@ -19,8 +20,11 @@ struct GridHandlers {
     void (Screen::*exit)() = nullptr;
 };
 
+// A paste the grid refuses is told in a warning box of the program's.
 template <class Screen>
-void bindGrid(StringGrid& grid, Screen& screen, const GridHandlers<Screen>& handlers) {
+void bindGrid(StringGrid& grid, Screen& screen, const GridHandlers<Screen>& handlers,
+              MessageBoxes& boxes) {
+    grid.OnPasteRefused = [&boxes](const QString& text) { boxes.Show(MsgKind::Warning, text); };
     if (handlers.getEditMask)
         grid.OnGetEditMask = [&screen, h = handlers.getEditMask](int col, int row) {
             return (screen.*h)(col, row);

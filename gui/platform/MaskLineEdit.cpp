@@ -1,11 +1,13 @@
 #include "platform/MaskLineEdit.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "platform/EditMask.h"
@@ -20,11 +22,15 @@ QString typedText(const QKeyEvent& event) {
     return text;
 }
 
-void MaskLineEdit::Paste() {
+void MaskLineEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) return;
-    QString pasted = QGuiApplication::clipboard()->text();
+    emit Pasted(QGuiApplication::clipboard()->text(mode));
+}
+
+void MaskLineEdit::InsertFitted(const QString& text) {
+    QString pasted = text;
     if (const auto* v = qobject_cast<const EditMaskValidator*>(validator())) {
-        const int room = v->Limit() - static_cast<int>(text().size() - selectedText().size());
+        const int room = v->Limit() - static_cast<int>(this->text().size() - selectedText().size());
         pasted = v->Mask().Apply(pasted, std::max(0, room));
     }
     insert(pasted);
@@ -63,11 +69,36 @@ void MaskLineEdit::contextMenuEvent(QContextMenuEvent* event) {
         if (action->objectName() == QLatin1String("edit-paste") ||
             action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
             disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, &MaskLineEdit::Paste);
+            connect(action, &QAction::triggered, this, [this] { Paste(); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// The middle button pastes the selection of the desktops that have one.
+void MaskLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dropped from elsewhere is pasted where it is dropped; text dragged within the editor
+// moves as the line edit moves it.
+void MaskLineEdit::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    emit Pasted(event->mimeData()->text());
 }
 
 }  // namespace korvela::platform

@@ -1,9 +1,10 @@
-// The line edit of a grid cell. Pasted text is first fitted to the cell's mask and only then
-// cut to the room that is left, so pasting "1a2b3" into a digit cell gives "123", by Ctrl+V
-// and by the context menu alike. A typed key that the mask refuses changes nothing, also when
-// it would replace selected text, and is told with the limit the mask sets (KeyRefused).
+// The line edit of a grid cell. A paste, by Ctrl+V, the context menu, the middle button or a
+// drop, is handed to the grid, which reads it by the cell's kind (Pasted). A typed key that
+// the mask refuses changes nothing, also when it would replace selected text, and is told
+// with the limit the mask sets (KeyRefused).
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
@@ -15,14 +16,21 @@ class MaskLineEdit : public QLineEdit {
     Q_OBJECT
   public:
     explicit MaskLineEdit(QWidget* parent) : QLineEdit(parent) {}
-    void Paste();
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Inserts text at the cursor as typing would: the characters the mask refuses dropped,
+    // then cut to the room that is left, so that "1a2b3" gives "123" and a name keeps its
+    // first characters.
+    void InsertFitted(const QString& text);
 
   signals:
+    void Pasted(const QString& text);
     void KeyRefused(const QString& limit);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // What the mask refuses of the text after a typed key, or nothing.

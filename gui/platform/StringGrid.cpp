@@ -38,6 +38,7 @@ void StringGrid::Detach() {
     OnSetEditText = nullptr;
     OnSelectCell = nullptr;
     OnExit = nullptr;
+    OnPasteRefused = nullptr;
     disconnect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
 }
 
@@ -104,6 +105,11 @@ void StringGrid::SetCellColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
+}
+
+CellUnit StringGrid::ColumnUnit(int col) const {
+    if (col < 0 || col >= static_cast<int>(m_columnUnits.size())) return CellUnit::Number;
+    return m_columnUnits[static_cast<std::size_t>(col)];
 }
 
 bool StringGrid::IsFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/CellUnit.h"
 #include "platform/GridAxis.h"
 #include "platform/GridSelection.h"
 
@@ -89,6 +90,10 @@ class StringGrid : public QFrame {
     // column's cells that is not fixed.
     void SetColumnTitles(const QStringList& titles) { m_columnTitles = titles; }
     QString ColumnTitle(int col) const { return m_columnTitles.value(col); }
+    // What the numbers of each column count, for reading a number pasted into its cells (a
+    // column not named counts plain numbers).
+    void SetColumnUnits(std::vector<CellUnit> units) { m_columnUnits = std::move(units); }
+    CellUnit ColumnUnit(int col) const;
 
     QString Cell(int col, int row) const;
     // Never raises OnSetEditText; an open editor of that cell shows the new text.
@@ -121,6 +126,9 @@ class StringGrid : public QFrame {
     // from the event loop after the focus change, or earlier when a button of the window is
     // clicked; a message box never counts as a leave.
     std::function<void()> OnExit;
+    // A paste that the cells cannot take whole, refused: the message that says why. Without a
+    // handler the grid beeps and shows the message as a tip at the cell.
+    std::function<void(const QString& text)> OnPasteRefused;
 
     ~StringGrid() override;
     // Stops every report to the screen: the screen that set the handlers is going away, and
@@ -156,6 +164,8 @@ class StringGrid : public QFrame {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // A grid without a scroll bar does not scroll by the wheel.
     void wheelEvent(QWheelEvent* event) override;
+    // Copy and Paste on the current cell.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -241,6 +251,18 @@ class StringGrid : public QFrame {
     bool NearEdge(const QPoint& at) const;
     void AutoScroll();
 
+    // Pasting: StringGridPasting.cpp. A text of several lines or tab-separated cells fills a
+    // block of cells from the current (or edited) one.
+    void PasteOnCell(const QString& text);
+    void PasteIntoEditor(const QString& text);
+    void PasteBlock(const Pos& from, const QList<QStringList>& rows);
+    // The text a pasted text gives cell (col, row) whose whole text it replaces, or false and
+    // why not.
+    bool PastedCellText(int col, int row, const QString& pasted, QString& text, QString& why) const;
+    void RefusePaste(const Pos& cell, const QString& why);
+    // Puts a pasted text into a cell as a user's edit: the cell shows it and the screen is told.
+    void StorePasted(int col, int row, const QString& text);
+
     // Leaving the grid: StringGridLeaving.cpp.
     void FocusChanged(QWidget* old, QWidget* now);
 
@@ -262,6 +284,7 @@ class StringGrid : public QFrame {
     bool m_rangeSelect = false;
     std::vector<QString> m_cells;  // row by row, the fixed cells included
     QStringList m_columnTitles;
+    std::vector<CellUnit> m_columnUnits;
 
     // Geometry and scrolling. The rows scroll from below the header; every column scrolls.
     GridAxis m_columns;

@@ -38,7 +38,10 @@ bool StringGrid::Edit(const Pos& cell, QEvent* event) {
         SetCell(m_editCell.col, m_editCell.row, t);
         if (OnSetEditText) OnSetEditText(m_editCell.col, m_editCell.row, t);
     });
-    // A refused key is told at the cell.
+    // Pastes are read by the cell's kind; refused keys are told at the cell.
+    connect(editor, &MaskLineEdit::Pasted, this, [this, editor](const QString& t) {
+        if (editor == m_editor) PasteIntoEditor(t);
+    });
     connect(editor, &MaskLineEdit::KeyRefused, this, [this, editor](const QString& limit) {
         if (editor == m_editor) RefuseKey(m_editCell, limit);
     });

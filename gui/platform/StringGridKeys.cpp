@@ -324,6 +324,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (event == QKeySequence::Paste) {
+        if (Editable(m_current)) PasteOnCell(QGuiApplication::clipboard()->text());
+        return;
+    }
     bool moves = true;
     Move move = Move::Down;
     switch (event->key()) {

@@ -159,7 +159,9 @@ void TfrmDataInput::makePersonalData() {
     StringGridAge =
         makeCellGrid(this, layout::StringGridAge, layout::kAgeCols, layout::kAgeColWidth);
     bindGrid(*StringGridAge, *this,
-             {&TfrmDataInput::StringGridAgeGetEditMask, &TfrmDataInput::StringGridAgeSetEditText});
+             {&TfrmDataInput::StringGridAgeGetEditMask, &TfrmDataInput::StringGridAgeSetEditText},
+             m_shell.messageBoxes());
+    StringGridAge->SetColumnUnits({CellUnit::Number, CellUnit::Number});
 }
 
 void TfrmDataInput::makeFinancialAssumptions() {
@@ -173,20 +175,26 @@ void TfrmDataInput::makeFinancialAssumptions() {
         QStringLiteral("Federal income taxes will be calculated separately."));
     bindGrid(
         *StringGridBudget, *this,
-        {&TfrmDataInput::StringGridBudgetGetEditMask, &TfrmDataInput::StringGridBudgetSetEditText});
+        {&TfrmDataInput::StringGridBudgetGetEditMask, &TfrmDataInput::StringGridBudgetSetEditText},
+        m_shell.messageBoxes());
+    StringGridBudget->SetColumnUnits({CellUnit::Dollars});
     lblAnnual = makeLabel(this, QStringLiteral("Annual Inflation, %/Yr"), layout::lblAnnual);
     StringGridInflation = makeOneCellGrid(this, layout::StringGridInflation);
     StringGridInflation->SetHint(
         QStringLiteral("Subtracts from interest/growth rates to give inflation free rate."));
     bindGrid(*StringGridInflation, *this,
              {&TfrmDataInput::StringGridInflationGetEditMask,
-              &TfrmDataInput::StringGridInflationSetEditText});
+              &TfrmDataInput::StringGridInflationSetEditText},
+             m_shell.messageBoxes());
+    StringGridInflation->SetColumnUnits({CellUnit::Percent});
     lblStateTaxRate = makeLabel(this, QStringLiteral("State and Local Incremental Tax Rate, %/Yr"),
                                 layout::lblStateTaxRate);
     StringGridStateTaxRate = makeOneCellGrid(this, layout::StringGridStateTaxRate);
     bindGrid(*StringGridStateTaxRate, *this,
              {&TfrmDataInput::StringGridStateTaxRateGetEditMask,
-              &TfrmDataInput::StringGridStateTaxRateSetEditText});
+              &TfrmDataInput::StringGridStateTaxRateSetEditText},
+             m_shell.messageBoxes());
+    StringGridStateTaxRate->SetColumnUnits({CellUnit::Percent});
 }
 
 void TfrmDataInput::makeResourcesData() {

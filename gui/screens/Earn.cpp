@@ -65,7 +65,9 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
 
     bindGrid(*StringGridEarnings, *this,
              {&TfrmEarnings::StringGridEarningsGetEditMask,
-              &TfrmEarnings::StringGridEarningsSetEditText});
+              &TfrmEarnings::StringGridEarningsSetEditText},
+             m_shell.messageBoxes());
+    StringGridEarnings->SetColumnUnits({CellUnit::Dollars, CellUnit::Dollars});
     bindDone(*btnReturnToDataInput, *this, &TfrmEarnings::btnReturnToDataInputClick);
 
     FormCreate();

@@ -80,7 +80,10 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
 
     bindGrid(*StringGridEntitlements, *this,
              {&TfrmEntitlements::StringGridEntitlementsGetEditMask,
-              &TfrmEntitlements::StringGridEntitlementsSetEditText});
+              &TfrmEntitlements::StringGridEntitlementsSetEditText},
+             m_shell.messageBoxes());
+    StringGridEntitlements->SetColumnUnits(
+        {CellUnit::Number, CellUnit::Dollars, CellUnit::Dollars});
     bindDone(*btnReturnToDataInput, *this, &TfrmEntitlements::btnReturnToDataInputClick);
 
     FormCreate();

@@ -13,6 +13,7 @@
 
 #include "plan/NumberText.h"
 #include "plan/Plan.h"
+#include "platform/CellUnit.h"
 
 namespace korvela {
 
@@ -25,6 +26,8 @@ inline constexpr std::string_view kYesNoMessage =
 
 enum class FieldKind { Name, Number, Flag };
 
+using platform::CellUnit;
+
 // One column of a holdings grid and of the title grid above it.
 template <class Row>
 struct HoldingsColumn {
@@ -32,6 +35,7 @@ struct HoldingsColumn {
     std::string Row::*text;     // Name or flag; null for a number column
     std::int32_t Row::*number;  // null for a Name or flag column
     std::string_view mask;
+    CellUnit unit;  // what a number column counts; Number for a Name or flag column
     std::array<std::string_view, 3> title;  // top to bottom, leading blanks centre them
     int width;                              // on the data grid
     int titleWidth;                         // on the title grid
@@ -43,21 +47,22 @@ using HoldingsColumns = std::array<HoldingsColumn<Row>, N>;
 template <class Row>
 constexpr HoldingsColumn<Row> nameColumn(std::string Row::*field,
                                          std::array<std::string_view, 3> title, int width) {
-    return {FieldKind::Name, field, nullptr, "cccccccccc", title, width, width};
+    return {FieldKind::Name, field, nullptr, "cccccccccc", CellUnit::Number, title, width, width};
 }
 template <class Row>
 constexpr HoldingsColumn<Row> flagColumn(std::string Row::*field,
                                          std::array<std::string_view, 3> title, int width) {
-    return {FieldKind::Flag, field, nullptr, ">L", title, width, width};
+    return {FieldKind::Flag, field, nullptr, ">L", CellUnit::Number, title, width, width};
 }
 template <class Row>
 constexpr HoldingsColumn<Row> numberColumn(std::int32_t Row::*field, std::string_view mask,
-                                           std::array<std::string_view, 3> title, int width,
-                                           int titleWidth = 0) {
+                                           CellUnit unit, std::array<std::string_view, 3> title,
+                                           int width, int titleWidth = 0) {
     return {FieldKind::Number,
             nullptr,
             field,
             mask,
+            unit,
             title,
             width,
             titleWidth == 0 ? width : titleWidth};
@@ -80,40 +85,53 @@ constexpr int columnOf(const HoldingsColumns<Row, N>& columns, std::string Row::
 // Regular and Roth IRAs: the column order is the record's field order.
 inline constexpr HoldingsColumns<TIRAHolding, 7> kIRAColumns{
     nameColumn(&TIRAHolding::Name, {"Name or", "Short", "Description"}, 100),
-    numberColumn(&TIRAHolding::CurrentValue, "000000", {" Current", "  Value", "    ($)"}, 45),
-    numberColumn(&TIRAHolding::Interest, "00", {" Interest", "Stock = 0", " (%/Year)"}, 55),
-    numberColumn(&TIRAHolding::Dividends, "00000", {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
-    numberColumn(&TIRAHolding::GrowthRate, "00", {" Growth Rate", "  Bonds = 0", "    (%/Year)"},
-                 70),
-    numberColumn(&TIRAHolding::LossProbability, "00", {" Probability", "  of Loss", "  (%/Year)"},
-                 65),
-    numberColumn(&TIRAHolding::RiskCategory, "0", {" Portfolio", "  Risk", "Category"}, 55),
+    numberColumn(&TIRAHolding::CurrentValue, "000000", CellUnit::Dollars,
+                 {" Current", "  Value", "    ($)"}, 45),
+    numberColumn(&TIRAHolding::Interest, "00", CellUnit::Percent,
+                 {" Interest", "Stock = 0", " (%/Year)"}, 55),
+    numberColumn(&TIRAHolding::Dividends, "00000", CellUnit::Dollars,
+                 {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
+    numberColumn(&TIRAHolding::GrowthRate, "00", CellUnit::Percent,
+                 {" Growth Rate", "  Bonds = 0", "    (%/Year)"}, 70),
+    numberColumn(&TIRAHolding::LossProbability, "00", CellUnit::Percent,
+                 {" Probability", "  of Loss", "  (%/Year)"}, 65),
+    numberColumn(&TIRAHolding::RiskCategory, "0", CellUnit::Number,
+                 {" Portfolio", "  Risk", "Category"}, 55),
 };
 
 // Bonds: the flag comes before the risk category and the probability of loss.
 inline constexpr HoldingsColumns<TBondHolding, 6> kBondColumns{
     nameColumn(&TBondHolding::Name, {"  Name or", "  Description of", "  Investment"}, 100),
-    numberColumn(&TBondHolding::CurrentValue, "000000", {"Current", " Value", "   ($)"}, 50),
-    numberColumn(&TBondHolding::InterestRate, "00", {"Interest", "  Rate", " (%/Yr)"}, 50),
+    numberColumn(&TBondHolding::CurrentValue, "000000", CellUnit::Dollars,
+                 {"Current", " Value", "   ($)"}, 50),
+    numberColumn(&TBondHolding::InterestRate, "00", CellUnit::Percent,
+                 {"Interest", "  Rate", " (%/Yr)"}, 50),
     flagColumn(&TBondHolding::TaxFree, {" Fed Tax", "   Free", "   (Y/N)"}, 60),
-    numberColumn(&TBondHolding::RiskCategory, "0", {" Portfolio", "    Risk", " Category"}, 60),
-    numberColumn(&TBondHolding::LossProbability, "00",
+    numberColumn(&TBondHolding::RiskCategory, "0", CellUnit::Number,
+                 {" Portfolio", "    Risk", " Category"}, 60),
+    numberColumn(&TBondHolding::LossProbability, "00", CellUnit::Percent,
                  {"  Probability", "    of loss", "    (%/Yr)"}, 73),
 };
 
 // Stocks: the two flags come before the loss factor and the risk category.
 inline constexpr HoldingsColumns<TStockHolding, 10> kStockColumns{
     nameColumn(&TStockHolding::Name, {"Name", "of", "Investment"}, 70),
-    numberColumn(&TStockHolding::Basis, "000000", {"Current", " Basis", "   ($)"}, 50),
-    numberColumn(&TStockHolding::CurrentValue, "000000", {"Current", " Value", "  ($)"}, 50),
-    numberColumn(&TStockHolding::Dividends, "000000", {"Annual", " Div", "($/Yr)"}, 45),
-    numberColumn(&TStockHolding::CapGainsDistribution, "000000",
+    numberColumn(&TStockHolding::Basis, "000000", CellUnit::Dollars,
+                 {"Current", " Basis", "   ($)"}, 50),
+    numberColumn(&TStockHolding::CurrentValue, "000000", CellUnit::Dollars,
+                 {"Current", " Value", "  ($)"}, 50),
+    numberColumn(&TStockHolding::Dividends, "000000", CellUnit::Dollars,
+                 {"Annual", " Div", "($/Yr)"}, 45),
+    numberColumn(&TStockHolding::CapGainsDistribution, "000000", CellUnit::Dollars,
                  {" Cap Gains", "Distribution", "  ($/Yr)"}, 75),
-    numberColumn(&TStockHolding::PriceGrowth, "00", {"Price", "Growth", "(%/Yr)"}, 50),
+    numberColumn(&TStockHolding::PriceGrowth, "00", CellUnit::Percent,
+                 {"Price", "Growth", "(%/Yr)"}, 50),
     flagColumn(&TStockHolding::AutoReinvest, {" Auto", "Reinvest", " (Y/N)"}, 55),
     flagColumn(&TStockHolding::TaxFree, {" Fed Tax", "  Free", "  (Y/N)"}, 60),
-    numberColumn(&TStockHolding::LossFactor, "00", {"Loss", "Factor", "(%/Yr)"}, 60),
-    numberColumn(&TStockHolding::RiskCategory, "0", {" Portfolio", " Risk", " Category"}, 55, 65),
+    numberColumn(&TStockHolding::LossFactor, "00", CellUnit::Percent, {"Loss", "Factor", "(%/Yr)"},
+                 60),
+    numberColumn(&TStockHolding::RiskCategory, "0", CellUnit::Number,
+                 {" Portfolio", " Risk", " Category"}, 55, 65),
 };
 
 // The cells of an IRA row that the interest rule ties together.

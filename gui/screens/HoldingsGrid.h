@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/StringGrid.h"
@@ -91,6 +92,14 @@ QStringList columnTitles(const HoldingsColumns<Row, N>& columns) {
         titles << lines.join(QLatin1Char(' ')).simplified();
     }
     return titles;
+}
+
+// What each column's numbers count.
+template <class Row, std::size_t N>
+std::vector<CellUnit> columnUnits(const HoldingsColumns<Row, N>& columns) {
+    std::vector<CellUnit> units;
+    for (const HoldingsColumn<Row>& column : columns) units.push_back(column.unit);
+    return units;
 }
 
 template <class Row, std::size_t N>

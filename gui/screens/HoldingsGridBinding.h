@@ -34,7 +34,8 @@ class HoldingsGridBinding {
     void bind(platform::StringGrid& grid, Screen& screen,
               const platform::GridHandlers<Screen>& handlers) {
         m_grid = &grid;
-        bindGrid(grid, screen, handlers);
+        bindGrid(grid, screen, handlers, m_shell.messageBoxes());
+        grid.SetColumnUnits(columnUnits(m_columns));
     }
 
     // FormCreate: the titles into the title grid, the column widths of both grids, and what a

@@ -60,6 +60,8 @@ class GridFixture : public ::testing::Test {
             reports.push_back({col, row, value, grid->Cell(col, row)});
         };
         grid->OnExit = [this] { log.push_back("exit"); };
+        grid->SetColumnUnits({platform::CellUnit::Number, platform::CellUnit::Dollars});
+        grid->OnPasteRefused = [this](const QString& text) { refusals.push_back(text); };
         button = makeButton(form.get(), "Done", {"button", 8, 200, 80, 25});
         button->OnClick = [this] { log.push_back("click"); };
         ASSERT_TRUE(ShowScreen(*form));
@@ -76,6 +78,7 @@ class GridFixture : public ::testing::Test {
     Button* button = nullptr;
     std::vector<Report> reports;
     std::vector<std::string> log;
+    std::vector<QString> refusals;  // the messages of refused pastes
 };
 
 TEST_F(GridFixture, NameCellTakesBlanksAndAtMostTenCharacters) {
@@ -97,13 +100,18 @@ TEST_F(GridFixture, FlagCellTakesOneLetterShownAsCapital) {
     EXPECT_EQ(grid->Cell(2, 1), "Y");
 }
 
-TEST_F(GridFixture, PastedTextIsFittedToTheMaskBeforeItIsCut) {
+TEST_F(GridFixture, PastedDigitsGoOnWhatWasTypedAndMustFitWhole) {
     TypeIntoCell(*grid, 1, 1, "9");
-    QApplication::clipboard()->setText("1a2b3c4d5e6f7");
+    QApplication::clipboard()->setText("12,345");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText("6");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(CommitWithReturn(*grid));
-    EXPECT_EQ(grid->Cell(1, 1), "912345");
+    EXPECT_EQ(grid->Cell(1, 1), "912345") << "the digits a seventh would need are not cut";
     EXPECT_EQ(reports.back().value, "912345");
+    EXPECT_EQ(refusals,
+              (std::vector<QString>{"Nothing was pasted: 6 and the digits already in the cell are "
+                                    "more than it takes: at most 999999."}));
 }
 
 TEST_F(GridFixture, PastedNameKeepsBlanksAndStopsAtTenCharacters) {
@@ -504,31 +512,54 @@ TEST_F(GridFixture, AnAdmittedKeyOnAClosedCellReplacesItsText) {
     EXPECT_EQ(grid->Cell(1, 2), "7");
 }
 
-enum class PasteWay { CtrlV, ContextMenu, MiddleButton };
+enum class PasteWay { CtrlV, ContextMenu, MiddleButton, CtrlVOnTheCell, ContextMenuOnTheCell };
 struct PasteCase {
     const char* what;
     PasteWay way;
     int col;
     const char* clipboard;
-    const char* kept;
+    const char* kept;     // the cell's text afterwards; it held "1500" before
+    const char* refusal;  // the message of a refused paste, or empty
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.what; }
 
+// Triggers the entry "&Paste" of the context menu that is open.
+void ChoosePasteFromTheMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith("&Paste")) paste = a;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+}
+
 class Paste : public GridFixture, public ::testing::WithParamInterface<PasteCase> {};
 
-TEST_P(Paste, FitsTheTextToTheMaskWhicheverWayItComes) {
+// A number cell reads the pasted text as a person writes a number, and refuses what it cannot
+// take whole; a name or flag cell fits the text to its mask, as typing would.
+TEST_P(Paste, ReadsTheTextByTheCellsKindWhicheverWayItComes) {
     const PasteCase& c = GetParam();
     QClipboard* clipboard = QApplication::clipboard();
     const QClipboard::Mode mode =
         c.way == PasteWay::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard;
     if (mode == QClipboard::Selection && !clipboard->supportsSelection())
         GTEST_SKIP() << "no selection clipboard here";
+    grid->SetCell(c.col, 1, "1500");
     ASSERT_TRUE(FocusTo(grid));
     grid->SelectCell(c.col, 1);
-    Press(Qt::Key_F2);
-    QLineEdit* editor = grid->Editor();
-    ASSERT_NE(editor, nullptr);
     clipboard->setText(c.clipboard, mode);
+    const bool onTheCell =
+        c.way == PasteWay::CtrlVOnTheCell || c.way == PasteWay::ContextMenuOnTheCell;
+    QLineEdit* editor = nullptr;
+    if (!onTheCell) {
+        Press(Qt::Key_F2);
+        editor = grid->Editor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+    }
     switch (c.way) {
         case PasteWay::CtrlV:
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
@@ -537,34 +568,135 @@ TEST_P(Paste, FitsTheTextToTheMaskWhicheverWayItComes) {
             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, editor->rect().center(),
                                         editor->mapToGlobal(editor->rect().center()));
             QApplication::sendEvent(editor, &menuEvent);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction* paste = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->text().startsWith("&Paste")) paste = a;
-            ASSERT_NE(paste, nullptr);
-            paste->trigger();
-            menu->close();
+            ChoosePasteFromTheMenu();
             break;
         }
         case PasteWay::MiddleButton:
             QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
             break;
+        case PasteWay::CtrlVOnTheCell:
+            QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case PasteWay::ContextMenuOnTheCell: {
+            const QPoint at = grid->CellRect(c.col, 1).center();
+            QTest::mouseClick(grid, Qt::RightButton, {}, at);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
+            QApplication::sendEvent(grid, &menuEvent);
+            ChoosePasteFromTheMenu();
+            break;
+        }
     }
-    ASSERT_TRUE(CommitWithReturn(*grid));
-    EXPECT_EQ(grid->Cell(c.col, 1), c.kept);
+    if (grid->Editor()) {
+        ASSERT_TRUE(CommitWithReturn(*grid));
+    }
+    EXPECT_EQ(grid->Cell(c.col, 1), QString::fromUtf8(c.kept));
+    if (*c.refusal) {
+        EXPECT_EQ(refusals, (std::vector<QString>{QString::fromUtf8(c.refusal)}));
+        EXPECT_TRUE(reports.empty()) << "nothing reached the screen";
+    } else {
+        EXPECT_TRUE(refusals.empty());
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back().value, QString::fromUtf8(c.kept));
+    }
 }
+
+constexpr const char* kCents =
+    "Nothing was pasted: \"$92,500.50\" has cents, and amounts are entered in whole dollars.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Paste,
     ::testing::Values(
-        PasteCase{"DigitsByCtrlV", PasteWay::CtrlV, 1, "1a2b3c4d5e6f7", "123456"},
-        PasteCase{"DigitsByContextMenu", PasteWay::ContextMenu, 1, "1a2b3c4d5e6f7", "123456"},
-        PasteCase{"DigitsByMiddleButton", PasteWay::MiddleButton, 1, "1a2b3c4d5e6f7", "123456"},
+        PasteCase{"AmountByCtrlV", PasteWay::CtrlV, 1, "$92,500.00", "92500", ""},
+        PasteCase{"AmountByContextMenu", PasteWay::ContextMenu, 1, "92,500", "92500", ""},
+        PasteCase{"AmountByMiddleButton", PasteWay::MiddleButton, 1, "92500.00", "92500", ""},
+        PasteCase{"AmountByCtrlVOnTheCell", PasteWay::CtrlVOnTheCell, 1, "$92,500.00\n", "92500",
+                  ""},
+        PasteCase{"AmountByTheCellsContextMenu", PasteWay::ContextMenuOnTheCell, 1, "$92,500.00",
+                  "92500", ""},
+        PasteCase{"CentsByCtrlV", PasteWay::CtrlV, 1, "$92,500.50", "1500", kCents},
+        PasteCase{"CentsByContextMenu", PasteWay::ContextMenu, 1, "$92,500.50", "1500", kCents},
+        PasteCase{"CentsByMiddleButton", PasteWay::MiddleButton, 1, "$92,500.50", "1500", kCents},
+        PasteCase{"CentsByCtrlVOnTheCell", PasteWay::CtrlVOnTheCell, 1, "$92,500.50", "1500",
+                  kCents},
+        PasteCase{"CentsByTheCellsContextMenu", PasteWay::ContextMenuOnTheCell, 1, "$92,500.50",
+                  "1500", kCents},
+        PasteCase{"TooManyDigitsOnTheCell", PasteWay::CtrlVOnTheCell, 1, "1250000", "1500",
+                  "Nothing was pasted: \"1250000\" is more than this cell takes: at most 999999."},
+        PasteCase{"LettersAmongDigits", PasteWay::CtrlV, 1, "1a2b3c4d5e6f7", "1500",
+                  "Nothing was pasted: \"1a2b3c4d5e6f7\" is not a number."},
         PasteCase{"NameByContextMenu", PasteWay::ContextMenu, 0, "Caf\u00e9 \u20acuro fund",
-                  "Caf\u00e9 uro f"},
-        PasteCase{"NameByCtrlV", PasteWay::CtrlV, 0, "Caf\u00e9 \u20acuro fund",
-                  "Caf\u00e9 uro f"}));
+                  "Caf\u00e9 uro f", ""},
+        PasteCase{"NameByCtrlV", PasteWay::CtrlV, 0, "Caf\u00e9 \u20acuro fund", "Caf\u00e9 uro f",
+                  ""},
+        PasteCase{"NameByCtrlVOnTheCell", PasteWay::CtrlVOnTheCell, 0, "Caf\u00e9 \u20acuro fund",
+                  "Caf\u00e9 uro f", ""},
+        PasteCase{"FlagByCtrlVOnTheCell", PasteWay::CtrlVOnTheCell, 2, "yes", "Y", ""}));
+
+// A block copied from a spreadsheet fills the cells from the current one, each read by its
+// column's kind; a block with any cell that cannot be taken, or too large for the grid, is
+// refused whole.
+struct BlockCase {
+    const char* what;
+    const char* clipboard;
+    std::vector<std::vector<const char*>> rows;  // the cells (0..2, 1..3) afterwards
+    const char* refusal;
+};
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.what; }
+
+class PasteBlock : public GridFixture, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(PasteBlock, FillsTheCellsFromTheCurrentOneOrNone) {
+    const BlockCase& c = GetParam();
+    grid->SetColumnTitles({"Name", "Value ($)", "Flag"});
+    for (int row = 1; row <= 3; ++row) {
+        grid->SetCell(0, row, "Old");
+        grid->SetCell(1, row, "1");
+        grid->SetCell(2, row, "N");
+    }
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(0, 1);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    ProcessEvents();
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 0; col <= 2; ++col)
+            EXPECT_EQ(grid->Cell(col, row), QString::fromUtf8(c.rows[row - 1][col]))
+                << "cell " << col << ", " << row;
+    if (*c.refusal) {
+        EXPECT_EQ(refusals, (std::vector<QString>{QString::fromUtf8(c.refusal)}));
+        EXPECT_TRUE(reports.empty());
+    } else {
+        EXPECT_TRUE(refusals.empty());
+        EXPECT_EQ(grid->Editor(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteBlock,
+    ::testing::Values(
+        BlockCase{"TwoRowsOfASpreadsheet",
+                  "Bond A\t$1,500.00\ty\r\nTreasury Bill 26\t2,000\tn\r\n",
+                  {{"Bond A", "1500", "Y"}, {"Treasury B", "2000", "N"}, {"Old", "1", "N"}},
+                  ""},
+        BlockCase{"AnEmptyCellEmptiesItsCell",
+                  "\t\tY",
+                  {{"", "", "Y"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
+                  ""},
+        BlockCase{"OneCellWithCentsRefusesTheWholeBlock",
+                  "Bond A\t1500\nBond B\t2,000.50",
+                  {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
+                  "Nothing was pasted: in row 2, Value ($), \"2,000.50\" has cents, and amounts "
+                  "are entered in whole dollars."},
+        BlockCase{"TooWideForTheGrid",
+                  "A\t1\tY\tmore",
+                  {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
+                  "Nothing was pasted: the block has 4 columns, and from this cell the grid has "
+                  "room for 3."},
+        BlockCase{"TooLongForTheGrid",
+                  "A\nB\nC\nD\nE\nF",
+                  {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
+                  "Nothing was pasted: the block has 6 rows, and from this cell the grid has room "
+                  "for 5."}));
 
 TEST_F(GridFixture, ANameCellTakesLatinOneLettersAndRefusesOthers) {
     TypeIntoCell(*grid, 0, 1, "Caf\u00e9 \u20ac\u00fc\u0141");
