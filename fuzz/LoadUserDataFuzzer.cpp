@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvela::IgnoreLoadWarning sink;
     korvela::LoadUserData(first, sink, input);
     const std::string bytes = korvela::userDataFileBytes(first);
-    if (countLineEnds(bytes) != korvela::kUserDataFileLines)
+    const std::size_t lines = countLineEnds(bytes);
+    const bool namesYear = first.TaxYear != korvela::kInitialTaxYear || !first.TaxYearLine.empty();
+    if (lines != static_cast<std::size_t>(namesYear ? korvela::kUserDataFileLines
+                                                    : korvela::kUserDataValueLines))
         fail("the saved file does not hold every line of a plan");
     writeFile(saved, bytes.data(), bytes.size());
 

@@ -4,6 +4,7 @@
 #include "plan/NumberText.h"
 #include "plan/Real.h"
 #include "rules/Percent.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
@@ -23,10 +24,18 @@ Calculation::Calculation(Plan& plan)
 
 Calculation::~Calculation() = default;
 
+void Calculation::useTaxYearOfPlan() {
+    const TaxYearRules& rules = TaxYears::builtIn().rules(m_plan.TaxYear);
+    if (rules.taxYear == m_federalTax.taxYear()) return;
+    m_federalTax.useTaxYear(rules);
+    m_minIRA.useTaxYear(rules);
+}
+
 const ResultTexts& Calculation::Calculate() {
     Plan& p = m_plan;
     ResultTexts& out = m_texts;
     const FederalTax::MaritalStatusHold maritalStatus(m_federalTax);
+    useTaxYearOfPlan();
 
     m_iras.IRAsTotalCalculate();
     m_iras.RothTotalCalculate();
@@ -67,6 +76,8 @@ const ResultTexts& Calculation::Calculate() {
     // The federal tax on the year's income without any withdrawal.
     p.WithdrawalNeeded = 0.0L;
     m_federalTax.FederalTaxCalculate();
+    if (m_federalTax.CapGainsRateRule == CapGainsRule::TaxableIncomeBands)
+        p.TaxableIncomeBeforeWithdrawal = m_federalTax.TaxableIncome;
 
     p.PreTaxWithdrawal = p.Budget - p.AnnualSocialSecurity -
                          static_cast<long double>(p.AnnualEarnings) - p.AnnualPensions -

@@ -19,7 +19,7 @@ namespace korvela {
 
 class Calculation {
   public:
-    // Sets the federal tax rule constants; create it once, at start-up.
+    // Sets the federal tax rule constants of the plan's tax year; create it once, at start-up.
     explicit Calculation(Plan& plan);
     ~Calculation();
     Calculation(const Calculation&) = delete;
@@ -36,7 +36,13 @@ class Calculation {
     std::int32_t TaxOnIncome = 0;
     Real TaxOnWithdrawals;
 
+    // The tax year whose rules the last run applied.
+    std::int32_t appliedTaxYear() const { return m_federalTax.taxYear(); }
+
   private:
+    // The rules of the plan's tax year, set again only when the year has changed.
+    void useTaxYearOfPlan();
+
     Plan& m_plan;
     FederalTax m_federalTax;
     MinIRAWithdrawal m_minIRA;

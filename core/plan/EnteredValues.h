@@ -65,6 +65,8 @@ void forEachEnteredValue(P& plan, Visitor& v) {
     v.table("RothIRAs", plan.RothIRAs);
     v.table("Bonds", plan.Bonds);
     v.table("Stocks", plan.Stocks);
+    v.value("TaxYear", plan.TaxYear);
+    v.value("TaxYearLine", plan.TaxYearLine);
 }
 
 }  // namespace korvela

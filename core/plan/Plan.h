@@ -28,6 +28,9 @@ constexpr std::int32_t kMaxRiskCategory = kRiskCategories - 1;
 inline constexpr std::string_view kMarried = "Yes";
 inline constexpr std::string_view kSingle = "No";
 
+// The tax year of a new plan, and of every plan file that names none.
+inline constexpr std::int32_t kInitialTaxYear = 2000;
+
 struct TIRAHolding {
     std::string Name;  // at most kMaxNameLength characters
     std::int32_t CurrentValue = 0;
@@ -128,8 +131,20 @@ struct Plan {
     std::int32_t BondTotal = 0;
     std::int32_t EquityTotal = 0;
 
-    // The tax year of the built-in federal tax rules.
+    // The tax year whose federal rules the plan is worked with, as the plan names it: a year
+    // the program may not know (the rules then applied are those of a year it knows).
     std::int32_t TaxYear = 0;
+    // The plan file's tax year line exactly as read, where writing TaxYear would not give it
+    // back (text that is not a year, a year with leading zeros or beyond 32 bits): kept and
+    // written again until another year is chosen. Empty otherwise.
+    std::string TaxYearLine;
+    // A year chosen for the plan, in place of whatever its file named.
+    void setTaxYear(std::int32_t year) {
+        TaxYear = year;
+        TaxYearLine.clear();
+    }
+    // Whether the file's line named no year at all, only text.
+    bool taxYearLineIsText() const;
 
     // Computed values shared between the routines of the calculation; never saved.
     Real AnnualSocialSecurity;
@@ -137,6 +152,9 @@ struct Plan {
     Real AnnualTaxFree;
     std::int32_t AnnualEarnings = 0;
     Real PreTaxWithdrawal;
+    // The taxable income of the first tax pass, without any withdrawal, kept by the results
+    // calculation for the years whose capital gains rate depends on it.
+    Real TaxableIncomeBeforeWithdrawal;
     Real WithdrawalNeeded;
     std::int32_t InvestmentTotal = 0;
     Real BondInterest;

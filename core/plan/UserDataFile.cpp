@@ -1,7 +1,9 @@
 #include "plan/UserDataFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -174,11 +176,37 @@ class FileReader {
         target = *value;
     }
 
+    // The tax year line after the values: the plan's TaxYear and, where writing the year would
+    // not give the line back, TaxYearLine. The end of the file, or an empty line, names none.
+    void taxYear(Plan& plan) {
+        if (m_stopped || m_in.peek() < 0) return;
+        m_line = m_in.line();
+        std::string line;
+        for (int c = m_in.peek(); c >= 0 && !isLineEnd(c); c = m_in.peek())
+            line.push_back(static_cast<char>(m_in.get()));
+        if (checkFailed() || line.empty()) return;
+        const std::optional<std::int32_t> year = parseYear(line);
+        plan.TaxYear = year.value_or(kInitialTaxYear);
+        plan.TaxYearLine.clear();
+        if (!year || IntToStr(*year) != line) plan.TaxYearLine = line;
+    }
+
     bool failed() const { return m_failed; }
     // After a failure: the line of the value that could not be read.
     int stoppedAt() const { return m_line; }
 
   private:
+    // Digits only, of any length; a year beyond 32 bits is the largest one.
+    static std::optional<std::int32_t> parseYear(const std::string& line) {
+        std::int64_t value = 0;
+        for (const char d : line) {
+            if (d < '0' || d > '9') return std::nullopt;
+            value = std::min<std::int64_t>(value * 10 + (d - '0'),
+                                           std::numeric_limits<std::int32_t>::max());
+        }
+        return static_cast<std::int32_t>(value);
+    }
+
     void skipRestOfLine() {
         int c = m_in.get();
         while (c >= 0 && !isLineEnd(c)) c = m_in.get();
@@ -228,6 +256,12 @@ class FileWriter {
         m_out += IntToStr(value);
         m_out += kLineEnd;
     }
+    void taxYear(const Plan& plan) {
+        if (!plan.TaxYearLine.empty())
+            text(plan.TaxYearLine, 0);
+        else if (plan.TaxYear != kInitialTaxYear)
+            integer(plan.TaxYear);
+    }
     std::string& content() { return m_out; }
 
   private:
@@ -251,6 +285,7 @@ bool readPlanFile(Plan& plan, const std::filesystem::path& file, int& stoppedAt)
     auto source = std::make_unique<ByteSource>(f.get());
     FileReader reader(*source);
     forEachFileValue(plan, reader);
+    reader.taxYear(plan);
     if (reader.failed()) stoppedAt = reader.stoppedAt();
     return !reader.failed();
 }
@@ -260,6 +295,7 @@ bool readPlanFile(Plan& plan, const std::filesystem::path& file, int& stoppedAt)
 std::string userDataFileBytes(const Plan& plan) {
     FileWriter writer;
     forEachFileValue(plan, writer);
+    writer.taxYear(plan);
     return std::move(writer.content());
 }
 

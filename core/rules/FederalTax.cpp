@@ -1,36 +1,63 @@
 #include "rules/FederalTax.h"
 
+#include <algorithm>
+
 #include "plan/Int32.h"
 #include "plan/Real.h"
 #include "rules/Percent.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
 namespace {
-// The Social Security factors: half of the benefit counts in the provisional income, half of
-// the excess over the first threshold and 85 percent of the excess over the second are taxed.
-constexpr long double kSSBenefitShare = 0.5L;
-constexpr long double kSSLowerBandShare = 0.5L;
-constexpr long double kSSUpperBandShare = 0.85L;
 constexpr std::int32_t kAge65 = 64;  // an age counts as 65 or over above this
+
+std::vector<Real> reals(const std::vector<long double>& values) {
+    return std::vector<Real>(values.begin(), values.end());
+}
 }  // namespace
 
 FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
-    SingleBracketTop = {0, 26250, 63550, 132600, 288350};
-    MarriedBracketTop = {0, 43850, 105950, 161450, 288350};
-    SingleRate = {0.0L, 15.0L, 28.0L, 31.0L, 36.0L, 39.6L};
-    MarriedRate = {0.0L, 15.0L, 28.0L, 31.0L, 36.0L, 39.6L};
-    StdDeductionSingle = 4400;
-    StdDeductionMarried = 7350;
-    Age65AdditionSingle = 1100;
-    Age65AdditionMarried = 850;
-    ExemptionAmount = 2800;
-    SSThreshold1Single = 25000;
-    SSThreshold2Single = 34000;
-    SSThreshold1Married = 32000;
-    SSThreshold2Married = 44000;
-    CapGainsRateLow = 10.0L;
-    CapGainsRateHigh = 20.0L;
+    useTaxYear(TaxYears::builtIn().rules(plan.TaxYear));
+}
+
+void FederalTax::useTaxYear(const TaxYearRules& rules) {
+    m_taxYear = rules.taxYear;
+    SingleBracketTop = rules.single.top;
+    MarriedBracketTop = rules.married.top;
+    SingleRate = reals(rules.single.rate);
+    MarriedRate = reals(rules.married.rate);
+    StdDeductionSingle = rules.stdDeductionSingle;
+    StdDeductionMarried = rules.stdDeductionMarried;
+    Age65AdditionSingle = rules.age65AdditionSingle;
+    Age65AdditionMarried = rules.age65AdditionMarried;
+    ExemptionAmount = rules.exemptionAmount;
+    SSThreshold1Single = rules.ssThreshold1Single;
+    SSThreshold2Single = rules.ssThreshold2Single;
+    SSThreshold1Married = rules.ssThreshold1Married;
+    SSThreshold2Married = rules.ssThreshold2Married;
+    SSBenefitShare = rules.ssBenefitShare;
+    SSLowerBandShare = rules.ssLowerBandShare;
+    SSUpperBandShare = rules.ssUpperBandShare;
+    SSCap = rules.ssCap;
+    CapGainsRateRule = rules.capGainsRule;
+    CapGainsRateLow = rules.capGainsRateLow;
+    CapGainsRateHigh = rules.capGainsRateHigh;
+    CapGainsBandRate = reals(rules.capGainsBandRate);
+    CapGainsBandTopSingle = rules.capGainsBandTopSingle;
+    CapGainsBandTopMarried = rules.capGainsBandTopMarried;
+    SeniorDeductionInForce = rules.seniorDeduction && rules.seniorDeduction->inForce(m_taxYear);
+    if (SeniorDeductionInForce) {
+        SeniorDeductionAmount = rules.seniorDeduction->amountEachPerson;
+        SeniorDeductionPhaseOutPercent = rules.seniorDeduction->phaseOutPercent;
+        SeniorDeductionPhaseOutSingle = rules.seniorDeduction->phaseOutStartSingle;
+        SeniorDeductionPhaseOutMarried = rules.seniorDeduction->phaseOutStartMarried;
+    }
+    // Room for either status's schedule, so that choosing one never allocates.
+    const std::size_t brackets = std::max(SingleRate.size(), MarriedRate.size());
+    BracketTop.reserve(brackets);
+    BracketRate.reserve(brackets);
+    BracketAmount.resize(brackets);
 }
 
 FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {
@@ -62,6 +89,34 @@ void FederalTax::StandardDeductionCalculate() {
     }
 }
 
+void FederalTax::SeniorDeductionCalculate() {
+    const Plan& p = m_plan;
+    SeniorDeductionIncome = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) +
+                            p.BondInterest - p.BondTaxFreeInterest + p.StockDividends -
+                            p.StockTaxFreeDividends + p.MinIRAWithdrawal +
+                            static_cast<long double>(TaxableSocialSecurity) + p.WithdrawalNeeded;
+    // Each person's amount less the phase-out share of the income above the start, in whole
+    // dollars. The percent is divided by a hundred, not multiplied by 0.01, so that an exact
+    // half (6 percent of 25 dollars) stays one and goes to the even neighbour.
+    const auto eachPerson = [&](std::int32_t start) -> std::int32_t {
+        long double over = SeniorDeductionIncome - start;
+        if (over < 0) over = 0;
+        const long double left =
+            SeniorDeductionAmount - over * SeniorDeductionPhaseOutPercent / kHundred;
+        return left <= 0 ? 0 : Round(left);
+    };
+    if (isSingle()) {
+        SeniorDeduction = 0;
+        if (p.AgeSelf > kAge65) SeniorDeduction = eachPerson(SeniorDeductionPhaseOutSingle);
+    }
+    if (isMarried()) {
+        const std::int32_t one = eachPerson(SeniorDeductionPhaseOutMarried);
+        SeniorDeduction = 0;
+        if (p.AgeSelf > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
+        if (p.AgeSpouse > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
+    }
+}
+
 void FederalTax::TaxableSocialSecurityCalculate() {
     const Plan& p = m_plan;
     if (isSingle()) {
@@ -73,24 +128,50 @@ void FederalTax::TaxableSocialSecurityCalculate() {
         SSThreshold2 = SSThreshold2Married;
     }
     const Real ProvisionalIncome =
-        p.AnnualSocialSecurity * kSSBenefitShare +
+        p.AnnualSocialSecurity * SSBenefitShare +
         (p.MinIRAWithdrawal + p.StockDividends + p.BondInterest + p.AnnualPensions +
          p.AnnualTaxFree + static_cast<long double>(p.AnnualEarnings));
     TaxableSocialSecurity = 0;
-    if (ProvisionalIncome > SSThreshold1)
-        TaxableSocialSecurity = Round((ProvisionalIncome - SSThreshold1) * kSSLowerBandShare);
+    const long double lowerBand =
+        static_cast<long double>(i32::sub(SSThreshold2, SSThreshold1)) * SSLowerBandShare;
+    if (SSCap == SocialSecurityCap::WholeBenefit) {
+        if (ProvisionalIncome > SSThreshold1)
+            TaxableSocialSecurity = Round((ProvisionalIncome - SSThreshold1) * SSLowerBandShare);
+        if (ProvisionalIncome > SSThreshold2)
+            TaxableSocialSecurity =
+                Round((ProvisionalIncome - SSThreshold2) * SSUpperBandShare + lowerBand);
+        if (TaxableSocialSecurity > p.AnnualSocialSecurity)
+            TaxableSocialSecurity = Round(p.AnnualSocialSecurity);
+        return;
+    }
+    // The worksheet's caps: half the benefit in the lower band, 85 percent of it above; the
+    // taxable part is rounded once.
+    if (!(ProvisionalIncome > SSThreshold1)) return;
+    const long double halfBenefit = p.AnnualSocialSecurity * SSLowerBandShare;
+    long double taxable =
+        std::min((ProvisionalIncome - SSThreshold1) * SSLowerBandShare, halfBenefit);
     if (ProvisionalIncome > SSThreshold2)
-        TaxableSocialSecurity = Round(
-            (ProvisionalIncome - SSThreshold2) * kSSUpperBandShare +
-            static_cast<long double>(i32::sub(SSThreshold2, SSThreshold1)) * kSSLowerBandShare);
-    if (TaxableSocialSecurity > p.AnnualSocialSecurity)
-        TaxableSocialSecurity = Round(p.AnnualSocialSecurity);
+        taxable = std::min((ProvisionalIncome - SSThreshold2) * SSUpperBandShare +
+                               std::min(lowerBand, halfBenefit),
+                           p.AnnualSocialSecurity * SSUpperBandShare);
+    TaxableSocialSecurity = Round(taxable);
 }
 
 void FederalTax::TaxableIncomeCalculate() {
     ExemptionsCalculate();
     StandardDeductionCalculate();
     const Plan& p = m_plan;
+    if (SeniorDeductionInForce) {
+        SeniorDeductionCalculate();
+        TaxableIncome =
+            p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
+            p.BondTaxFreeInterest + p.StockDividends - p.StockTaxFreeDividends +
+            p.MinIRAWithdrawal + static_cast<long double>(TaxableSocialSecurity) -
+            static_cast<long double>(Exemptions) - static_cast<long double>(StandardDeduction) -
+            static_cast<long double>(SeniorDeduction) + p.WithdrawalNeeded;
+        if (TaxableIncome < 1) TaxableIncome = 0.0L;
+        return;
+    }
     TaxableIncome = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
                     p.BondTaxFreeInterest + p.StockDividends - p.StockTaxFreeDividends +
                     p.MinIRAWithdrawal + static_cast<long double>(TaxableSocialSecurity) -
@@ -106,13 +187,12 @@ void FederalTax::IncrementalRateCalculate() {
 
 void FederalTax::selectIncrementalRate() {
     Plan& p = m_plan;
-    const auto select = [&](const std::array<std::int32_t, 5>& top,
-                            const std::array<Real, 6>& rate) {
+    // The tests run in order and the last that holds wins.
+    const auto select = [&](const std::vector<std::int32_t>& top, const std::vector<Real>& rate) {
+        const std::size_t last = rate.size() - 1;
         if (TaxableIncome <= top[1]) p.IncrementalRate = rate[1];
-        if (TaxableIncome > top[1]) p.IncrementalRate = rate[2];
-        if (TaxableIncome > top[2]) p.IncrementalRate = rate[3];
-        if (TaxableIncome > top[3]) p.IncrementalRate = rate[4];
-        if (TaxableIncome > top[4]) p.IncrementalRate = rate[5];
+        for (std::size_t k = 1; k < last; ++k)
+            if (TaxableIncome > top[k]) p.IncrementalRate = rate[k + 1];
     };
     if (isSingle()) select(SingleBracketTop, SingleRate);
     if (isMarried()) select(MarriedBracketTop, MarriedRate);
@@ -138,12 +218,14 @@ void FederalTax::FederalTaxCalculate() {
     selectIncrementalRate();
     TaxBracketsSelect();
 
-    BracketAmount.fill(Real{});
+    // Bracket n, the last, has no upper end.
+    const int n = static_cast<int>(BracketRate.size()) - 1;
+    std::fill(BracketAmount.begin(), BracketAmount.end(), Real{});
     if (TaxableIncome <= BracketTop[1])
         BracketAmount[1] = TaxableIncome;
     else
         BracketAmount[1] = static_cast<long double>(BracketTop[1]);
-    for (int k = 2; k <= 4; ++k) {
+    for (int k = 2; k <= n - 1; ++k) {
         if (TaxableIncome > BracketTop[k - 1]) {
             if (TaxableIncome <= BracketTop[k])
                 BracketAmount[k] = TaxableIncome - BracketTop[k - 1];
@@ -152,15 +234,36 @@ void FederalTax::FederalTaxCalculate() {
                     static_cast<long double>(i32::sub(BracketTop[k], BracketTop[k - 1]));
         }
     }
-    if (TaxableIncome > BracketTop[4]) BracketAmount[5] = TaxableIncome - BracketTop[4];
+    if (TaxableIncome > BracketTop[n - 1]) BracketAmount[n] = TaxableIncome - BracketTop[n - 1];
 
     std::int32_t tax = 0;
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= n; ++k)
         tax = i32::add(tax, Round(BracketRate[k] * BracketAmount[k] * kPercent));
     m_plan.FederalTax = tax;
 }
 
 void FederalTax::CapGainsRateCalculate() {
+    if (CapGainsRateRule == CapGainsRule::TaxableIncomeBands)
+        capGainsRateByBand();
+    else
+        capGainsRateByWithdrawal();
+}
+
+// The band that holds the taxable income of the pass without a withdrawal, with the withdrawal
+// before taxes on top of it when there is one; a band includes its top.
+void FederalTax::capGainsRateByBand() {
+    Plan& p = m_plan;
+    const std::vector<std::int32_t>& top =
+        isSingle() ? CapGainsBandTopSingle : CapGainsBandTopMarried;
+    CapGainsLimit = top[0];
+    long double income = p.TaxableIncomeBeforeWithdrawal;
+    if (p.PreTaxWithdrawal > 0) income = income + p.PreTaxWithdrawal;
+    std::size_t band = 0;
+    while (band < top.size() && income > top[band]) ++band;
+    p.CapGainsRate = CapGainsBandRate[band];
+}
+
+void FederalTax::capGainsRateByWithdrawal() {
     Plan& p = m_plan;
     CapGainsLimit = isSingle() ? SingleBracketTop[1] : MarriedBracketTop[1];
     p.CapGainsRate = CapGainsRateHigh;

@@ -1,42 +1,75 @@
 #include "rules/MinIRAWithdrawal.h"
 
-#include <array>
-
 #include "plan/Int32.h"
 #include "plan/Real.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
-namespace {
-constexpr std::int32_t kStartAge = 70;
-constexpr long double kSingleDivisor = 16.0L;
-constexpr std::int32_t kYoungestSpouseAge = 55;  // this age and younger share one divisor
-// Divisors for spouses aged 55 (or less) to 74 (or more), one a year.
-constexpr std::array<long double, 20> kMarriedDivisors = {
-    29.9L, 29.1L, 28.4L, 27.6L, 26.9L, 26.2L, 25.6L, 24.9L, 24.3L, 23.7L,
-    23.1L, 22.5L, 22.0L, 21.6L, 21.1L, 20.6L, 20.2L, 19.8L, 19.2L, 19.1L};
-}  // namespace
+MinIRAWithdrawal::MinIRAWithdrawal(Plan& plan) : m_plan(plan) {
+    useTaxYear(TaxYears::builtIn().rules(plan.TaxYear));
+}
 
-long double MinIRAWithdrawal::marriedDivisor(std::int32_t ageSpouse) {
-    const std::int32_t last =
-        kYoungestSpouseAge + static_cast<std::int32_t>(kMarriedDivisors.size()) - 1;
-    if (ageSpouse <= kYoungestSpouseAge) return kMarriedDivisors.front();
-    if (ageSpouse >= last) return kMarriedDivisors.back();
-    return kMarriedDivisors[static_cast<std::size_t>(ageSpouse - kYoungestSpouseAge)];
+void MinIRAWithdrawal::useTaxYear(const TaxYearRules& rules) { m_rules = &rules; }
+
+long double MinIRAWithdrawal::marriedDivisor(std::int32_t ageSpouse) const {
+    const std::vector<long double>& divisors = m_rules->spouseDivisors;
+    const std::int32_t youngest = m_rules->youngestSpouseAge;
+    const std::int32_t last = youngest + static_cast<std::int32_t>(divisors.size()) - 1;
+    if (ageSpouse <= youngest) return divisors.front();
+    if (ageSpouse >= last) return divisors.back();
+    return divisors[static_cast<std::size_t>(ageSpouse - youngest)];
+}
+
+std::int32_t MinIRAWithdrawal::startAge(std::int32_t ageSelf) const {
+    const std::int32_t born = i32::sub(m_rules->taxYear, ageSelf);
+    for (const StartAgeByBirthYear& row : m_rules->startAges)
+        if (!row.bornThrough || born <= *row.bornThrough) return row.startAge;
+    return m_rules->startAges.back().startAge;
 }
 
 void MinIRAWithdrawal::MinIRAWithdrawalCalculate() {
+    if (m_rules->minIRARule == MinimumWithdrawalRule::UniformLifetimeTable)
+        uniformLifetimeTable();
+    else
+        fromSeventyWithSpouseTable();
+}
+
+void MinIRAWithdrawal::fromSeventyWithSpouseTable() {
     Plan& p = m_plan;
-    MinIRADivisor = p.isSingle() ? kSingleDivisor : marriedDivisor(p.AgeSpouse);
-    if (p.AgeSelf > kStartAge)
-        MinIRADivisor = MinIRADivisor - static_cast<long double>(i32::sub(p.AgeSelf, kStartAge));
+    const std::int32_t startAge = m_rules->minIRAStartAge;
+    MinIRADivisor = p.isSingle() ? m_rules->minIRASingleDivisor : marriedDivisor(p.AgeSpouse);
+    if (p.AgeSelf > startAge)
+        MinIRADivisor = MinIRADivisor - static_cast<long double>(i32::sub(p.AgeSelf, startAge));
     // A divisor below 1 would ask for more than the IRAs hold (or divide by nothing): the
     // whole of the IRAs is the withdrawal then.
     if (MinIRADivisor < 1)
         p.MinIRAWithdrawal = static_cast<long double>(p.IRAsTotal);
     else
         p.MinIRAWithdrawal = static_cast<long double>(Round(p.IRAsTotal / MinIRADivisor));
-    if (p.AgeSelf < kStartAge) p.MinIRAWithdrawal = 0.0L;
+    if (p.AgeSelf < startAge) p.MinIRAWithdrawal = 0.0L;
+}
+
+// The Uniform Lifetime Table at the user's age (its last entry for every later age, its first
+// for every earlier one), or the joint table when a married user's spouse is more than the
+// table's years younger.
+void MinIRAWithdrawal::uniformLifetimeTable() {
+    Plan& p = m_plan;
+    const TaxYearRules& r = *m_rules;
+    const bool jointTable =
+        !p.isSingle() && i32::sub(p.AgeSelf, p.AgeSpouse) > r.spouseYoungerByMoreThan;
+    if (jointTable) {
+        MinIRADivisor = r.jointLifeTable.divisor(p.AgeSelf, p.AgeSpouse);
+    } else {
+        const std::int32_t last =
+            r.uniformFirstAge + static_cast<std::int32_t>(r.uniformDivisors.size()) - 1;
+        const std::int32_t age = p.AgeSelf < r.uniformFirstAge ? r.uniformFirstAge
+                                 : p.AgeSelf > last            ? last
+                                                               : p.AgeSelf;
+        MinIRADivisor = r.uniformDivisors[static_cast<std::size_t>(age - r.uniformFirstAge)];
+    }
+    p.MinIRAWithdrawal = static_cast<long double>(Round(p.IRAsTotal / MinIRADivisor));
+    if (p.AgeSelf < startAge(p.AgeSelf)) p.MinIRAWithdrawal = 0.0L;
 }
 
 }  // namespace korvela

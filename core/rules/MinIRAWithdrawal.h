@@ -1,27 +1,43 @@
-// The minimum yearly withdrawal from the regular IRAs from the user's 70th year: the IRAs' total
-// divided by a divisor chosen by marital status and the spouse's age, reduced for every year
-// of the user's age above 70.
+// The minimum yearly withdrawal from the regular IRAs: the IRAs' total over a divisor, by the
+// rules of the plan's tax year. Tax year 2000 starts it at 70 and takes the divisor by marital
+// status and the spouse's age, reduced for every year of the user's age above 70; later years
+// start it by the user's year of birth and take the divisor from the life-expectancy tables.
 #pragma once
+
+#include <vector>
 
 #include "plan/Plan.h"
 #include "plan/RealValue.h"
+#include "rules/TaxYearRules.h"
 
 namespace korvela {
 
 class MinIRAWithdrawal {
   public:
-    explicit MinIRAWithdrawal(Plan& plan) : m_plan(plan) {}
+    // The rules of the plan's tax year as it stands.
+    explicit MinIRAWithdrawal(Plan& plan);
+
+    // The rules of another year.
+    void useTaxYear(const TaxYearRules& rules);
 
     // Sets MinIRADivisor and the plan's MinIRAWithdrawal from Married, the ages and IRAsTotal.
     void MinIRAWithdrawalCalculate();
 
-    // The divisor for a married user, by the spouse's age.
-    static long double marriedDivisor(std::int32_t ageSpouse);
+    // The divisor of tax year 2000 for a married user, by the spouse's age.
+    long double marriedDivisor(std::int32_t ageSpouse) const;
 
-    Real MinIRADivisor;  // after the age reduction
+    // The age from which a user of this age has the withdrawal, by the year of birth the tax
+    // year gives (the tax year less the age); 0 when it applies at every age.
+    std::int32_t startAge(std::int32_t ageSelf) const;
+
+    Real MinIRADivisor;  // after the age reduction, where the year has one
 
   private:
+    void fromSeventyWithSpouseTable();
+    void uniformLifetimeTable();
+
     Plan& m_plan;
+    const TaxYearRules* m_rules = nullptr;
 };
 
 }  // namespace korvela

@@ -22,6 +22,7 @@ FIGURES = [
     ("tutorial.html", "in-age-spouse", "plan", "AgeSpouse"),
     ("tutorial.html", "in-budget", "plan", "Budget"),
     ("tutorial.html", "in-inflation", "plan", "Inflation"),
+    ("tutorial.html", "in-tax-year", "plan", "TaxYear"),
     ("tutorial.html", "in-state-tax", "plan", "StateTaxRate"),
     ("tutorial.html", "in-earnings-spouse", "plan", "EarningsSpouse"),
     ("tutorial.html", "in-ss-self", "plan", "SocialSecuritySelf"),

@@ -40,6 +40,7 @@ TEST(InitialPlan, HoldsZeroOrEmptyInEveryOtherEnteredValue) {
     expected.AgeSpouse = 60;
     expected.Budget = 50000;
     expected.Inflation = 3;
+    expected.TaxYear = 2000;
     EXPECT_EQ(firstEnteredDifference(Plan(), expected), "");
 
     const Plan plan;

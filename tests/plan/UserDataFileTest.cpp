@@ -75,12 +75,14 @@ std::vector<std::string> freshPlanLines() {
     return lines;
 }
 
-// Every earlier version of the program wrote and read plan files of this many lines.
-static_assert(kUserDataFileLines == 1216);
+// Every earlier version of the program wrote and read plan files of this many lines; the tax
+// year's line follows them.
+static_assert(kUserDataValueLines == 1216);
+static_assert(kTaxYearLine == 1217 && kUserDataFileLines == kTaxYearLine);
 
 // The fresh plan's file with some lines (numbered from 1) replaced, cut after `lastLine`.
 std::string freshPlanWith(const std::map<int, std::string>& changes,
-                          int lastLine = kUserDataFileLines) {
+                          int lastLine = kUserDataValueLines) {
     std::vector<std::string> lines = freshPlanLines();
     for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
     lines.resize(static_cast<std::size_t>(lastLine));
@@ -89,7 +91,7 @@ std::string freshPlanWith(const std::map<int, std::string>& changes,
 
 TEST(UserDataFileBytes, FreshPlanGivesTheTwelveHundredSixteenLinesOfAnEmptyPlan) {
     const std::vector<std::string> expected = freshPlanLines();
-    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kUserDataFileLines));
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kUserDataValueLines));
     EXPECT_EQ(userDataFileBytes(Plan()), joinLines(expected));
 }
 
@@ -191,7 +193,7 @@ TEST(PlanDataFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
             EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "line " << lines + 1;
         }
     }
-    EXPECT_EQ(lines, static_cast<std::size_t>(kUserDataFileLines));
+    EXPECT_EQ(lines, static_cast<std::size_t>(kUserDataValueLines));
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
@@ -238,8 +240,8 @@ TEST(PlanDataFile, SampleFileReadsAndIsWrittenBackByteForByte) {
 // line it was read from. Texts get a letter in front: names "N", the marital status "M", the
 // bond flag "B", the stock flags "A" (reinvest) and "T" (tax free); a flag keeps the letter.
 TEST(LoadUserData, ReadsEachValueFromItsLine) {
-    std::vector<std::string> lines(kUserDataFileLines);
-    for (int n = 1; n <= kUserDataFileLines; ++n)
+    std::vector<std::string> lines(kUserDataValueLines);
+    for (int n = 1; n <= kUserDataValueLines; ++n)
         lines[static_cast<std::size_t>(n - 1)] = std::to_string(n);
     auto text = [&](int line, const std::string& letter) {
         lines[static_cast<std::size_t>(line - 1)] = letter + std::to_string(line);
@@ -431,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StopLine,
     ::testing::Values(
         StopCase{"a bond's value with a letter O", freshPlanWith({{578, "5O000"}}), {578}},
-        StopCase{"the last line", freshPlanWith({{kUserDataFileLines, "x"}}), {1216}},
+        StopCase{
+            "the last line", freshPlanWith({{kUserDataValueLines, "x"}}), {kUserDataValueLines}},
         StopCase{"the budget", "Yes\r\n71\r\n69\r\n50k\r\n", {4}},
         StopCase{"after empty lines that were skipped", "Yes\r\n71\r\n\r\n\r\nx\r\n", {5}},
         StopCase{"lines ended by LF", "Yes\n71\n69\n50k\n", {4}},

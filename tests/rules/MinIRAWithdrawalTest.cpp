@@ -73,8 +73,10 @@ TEST(MinIRAWithdrawal, MarriedDivisorFallsWithTheSpousesAge) {
                                  {64, 23.7L}, {65, 23.1L}, {66, 22.5L}, {67, 22.0L}, {68, 21.6L},
                                  {69, 21.1L}, {70, 20.6L}, {71, 20.2L}, {72, 19.8L}, {73, 19.2L},
                                  {74, 19.1L}, {99, 19.1L}};
+    Plan plan;
+    const MinIRAWithdrawal minIRA(plan);
     for (const DivisorCase& c : table)
-        EXPECT_EQ(MinIRAWithdrawal::marriedDivisor(c.ageSpouse), c.divisor) << c.ageSpouse;
+        EXPECT_EQ(minIRA.marriedDivisor(c.ageSpouse), c.divisor) << c.ageSpouse;
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ TEST(PlanJson, KeysFollowTheDataModelsOrder) {
                                                       "RegularIRAs",
                                                       "RothIRAs",
                                                       "Bonds",
-                                                      "Stocks"}));
+                                                      "Stocks",
+                                                      "TaxYear",
+                                                      "TaxYearLine"}));
     const std::vector<std::string> ira = {"Name",        "CurrentValue", "Interest",
                                           "Dividends",   "GrowthRate",   "LossProbability",
                                           "RiskCategory"};

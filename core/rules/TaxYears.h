@@ -1,0 +1,55 @@
+// The tax years Korvela knows, each with its rules, and what a plan's year means among them: a
+// plan may name a year the program does not know, which is then worked with the rules of the
+// nearest known year before it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "plan/Plan.h"
+#include "rules/TaxYearRules.h"
+
+namespace korvela {
+
+class TaxYears {
+  public:
+    // The years built into the program (rules/taxyears), read once, at the first use.
+    static const TaxYears& builtIn();
+
+    // Reads every year file (*.json) among `files`. Throws TaxYearFileError.
+    explicit TaxYears(std::span<const TaxYearFile> files);
+
+    // The known years, oldest first.
+    const std::vector<std::int32_t>& known() const { return m_years; }
+    bool isKnown(std::int32_t year) const;
+    std::int32_t newest() const { return m_years.back(); }
+
+    // The year whose rules work out a plan of `year`: the year itself when known, else the
+    // nearest known year before it, else the first known year.
+    std::int32_t applied(std::int32_t year) const;
+    // The rules of the applied year.
+    const TaxYearRules& rules(std::int32_t year) const;
+
+  private:
+    std::vector<std::int32_t> m_years;
+    std::vector<TaxYearRules> m_rules;  // in the order of m_years
+};
+
+// The plan's year as screens and exports show it: "2026", or "2027 (2026 rules)" for a year the
+// program does not know.
+std::string taxYearShown(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
+// "Uses tax year N Income Tax Rules and Rates": the title screen's caption and the exports'.
+std::string taxYearCaption(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
+// What the user is told when the plan names a year the program does not know, or a tax year line
+// that is no year; empty otherwise. Latin-1, as the plan's texts are.
+std::string taxYearNotice(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
+// The quiet line that says a newer year is known, for a plan worked with an older one's rules;
+// empty otherwise.
+std::string newerTaxYearNote(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
+}  // namespace korvela

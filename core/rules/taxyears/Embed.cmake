@@ -1,0 +1,27 @@
+# Writes a C++ source that holds every file of this folder's tax years (the *.json of each year
+# and the tables they name) as text, so that the program reads them without being installed.
+# Called by the build with -DFOLDER=<this folder> -DOUTPUT=<the source to write>.
+file(GLOB files RELATIVE "${FOLDER}" "${FOLDER}/*.json" "${FOLDER}/*.csv")
+list(SORT files)
+set(text "// Written by rules/taxyears/Embed.cmake from the files of rules/taxyears; do not edit.\n")
+string(APPEND text "#include \"rules/TaxYearFiles.h\"\n\nnamespace korvela {\n\n")
+list(LENGTH files count)
+string(APPEND text "namespace {\nconstexpr std::array<TaxYearFile, ${count}> kFiles = {{\n")
+foreach(name IN LISTS files)
+  file(READ "${FOLDER}/${name}" content)
+  string(FIND "${content}" ")korvela\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${name} holds the text that ends the embedded string")
+  endif()
+  string(APPEND text "    {\"${name}\", R\"korvela(${content})korvela\"},\n")
+endforeach()
+string(APPEND text "}};\n}  // namespace\n\n")
+string(APPEND text "std::span<const TaxYearFile> taxYearFiles() { return kFiles; }\n\n}  // namespace korvela\n")
+# Written only when it changes, so that a build after an unrelated change compiles nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")
