@@ -6,7 +6,7 @@
 #include "plan/UserDataFile.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
-#include "rules/TaxYearCaption.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
@@ -108,7 +108,7 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
 
 void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile,
                                LoadWarningSink& loadWarnings) {
-    lblTaxYear->setText(QString::fromLatin1(taxYearCaption(m_shell.plan().TaxYear)));
+    lblTaxYear->setText(QString::fromLatin1(taxYearCaption(m_shell.plan())));
     lblTaxYear->adjustSize();
     LoadUserData(m_shell.plan(), loadWarnings, loadFile);
 }

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "calculation/Calculation.h"
 #include "calculation/ResultsCsv.h"
+#include "plan/NumberText.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
+#include "rules/TaxYears.h"
 #include "tools/PlanJson.h"
 #include "tools/ResultsReport.h"
 
@@ -42,10 +45,11 @@ int printPlan(const ReportOptions& options, std::ostream& out, std::ostream& err
 
 // One JSON object a line, its first key naming the file. A file name need not be valid
 // UTF-8: a byte that is not becomes the replacement character rather than stopping the run.
-void printJsonLine(const std::string& file, const ResultTexts& texts, std::ostream& out) {
+void printJsonLine(const std::string& file, const ResultTexts& texts, const TaxYearTexts& year,
+                   std::ostream& out) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["file"] = file;
-    const nlohmann::ordered_json results = resultsToJson(texts);
+    const nlohmann::ordered_json results = resultsToJson(texts, year);
     for (const auto& item : results.items()) line[item.key()] = item.value();
     out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
@@ -62,20 +66,25 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
         Plan plan;
         Calculation calculation(plan);
         if (load(plan, files[i], err) == LoadResult::Warned) warned = true;
+        // The year the plan names is reported as read, whatever year works it out.
+        const std::string named = taxYearNamed(plan);
+        if (options.taxYear) plan.setTaxYear(*options.taxYear);
+        TaxYearTexts year = taxYearTexts(plan);
+        year.named = named;
         const ResultTexts& texts = calculation.Calculate();
         switch (options.mode) {
             case ReportMode::Json:
                 if (several)
-                    printJsonLine(files[i], texts, out);
+                    printJsonLine(files[i], texts, year, out);
                 else
-                    out << resultsToJson(texts).dump(2) << '\n';
+                    out << resultsToJson(texts, year).dump(2) << '\n';
                 break;
             case ReportMode::Csv:
-                out << resultsCsvRows(texts, several ? &files[i] : nullptr);
+                out << resultsCsvRows(texts, year, several ? &files[i] : nullptr);
                 break;
             default:
                 if (several) out << (i > 0 ? "\n" : "") << "==> " << files[i] << " <==\n";
-                out << resultsToText(texts);
+                out << resultsToText(texts, year);
                 break;
         }
         out.flush();
@@ -91,22 +100,52 @@ std::optional<ReportMode> modeOption(const std::string& arg) {
     return std::nullopt;
 }
 
+constexpr std::string_view kTaxYearOption = "--tax-year";
+
+std::string knownYearsText() {
+    std::string out;
+    for (const std::int32_t year : TaxYears::builtIn().known())
+        out += (out.empty() ? "" : ", ") + IntToStr(year);
+    return out;
+}
+
+// The year of --tax-year, or what is wrong with it.
+std::variant<std::int32_t, UsageError> taxYearOption(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 9 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const std::int32_t year = digits ? std::stoi(text) : 0;
+    if (!digits || !TaxYears::builtIn().isKnown(year))
+        return UsageError{std::string(kTaxYearOption) + " " + (text.empty() ? "\"\"" : text) +
+                          ": the known tax years are " + knownYearsText()};
+    return year;
+}
+
 }  // namespace
 
 std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<std::string>& args) {
     ReportOptions options;
     std::string modeGiven;
     bool onlyFiles = false;
+    bool yearNext = false;
     for (const std::string& arg : args) {
-        if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
+        if (yearNext || (!onlyFiles && arg.starts_with(std::string(kTaxYearOption) + "="))) {
+            const std::string text = yearNext ? arg : arg.substr(kTaxYearOption.size() + 1);
+            yearNext = false;
+            if (options.taxYear) return UsageError{std::string(kTaxYearOption) + " is given twice"};
+            const auto year = taxYearOption(text);
+            if (const auto* usage = std::get_if<UsageError>(&year)) return *usage;
+            options.taxYear = std::get<std::int32_t>(year);
+        } else if (!onlyFiles && arg == kTaxYearOption) {
+            yearNext = true;
+        } else if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
             if (arg.empty()) return UsageError{"a file name is empty"};
             options.files.push_back(arg);
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--help" || arg == "-h") {
-            return ReportOptions{ReportMode::Help, {}};
+            return ReportOptions{ReportMode::Help, {}, {}};
         } else if (arg == "--version") {
-            return ReportOptions{ReportMode::Version, {}};
+            return ReportOptions{ReportMode::Version, {}, {}};
         } else if (const std::optional<ReportMode> mode = modeOption(arg)) {
             if (!modeGiven.empty())
                 return UsageError{modeGiven == arg
@@ -118,13 +157,17 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
             return UsageError{"unknown option " + arg};
         }
     }
+    if (yearNext) return UsageError{std::string(kTaxYearOption) + " needs a year"};
     if (options.mode == ReportMode::Plan && options.files.size() > 1)
         return UsageError{"--plan reads one file"};
+    if (options.mode == ReportMode::Plan && options.taxYear)
+        return UsageError{"--plan and --tax-year cannot be used together"};
     return options;
 }
 
 std::string reportUsage() {
     return "Usage: korvela-report [--json | --csv] [FILE...]\n"
+           "       korvela-report [--json | --csv] --tax-year YEAR [FILE...]\n"
            "       korvela-report --plan [FILE]\n"
            "       korvela-report --help | --version\n"
            "\n"
@@ -134,12 +177,19 @@ std::string reportUsage() {
            "  (none)     print the results of each plan data file FILE as the Results\n"
            "             screen shows them (default FILE: UserData.dta in the current\n"
            "             folder); with several files a line \"==> FILE <==\" heads each\n"
-           "  --json     print the same results as JSON, every value the text of its box\n"
-           "             or cell; with several files one object a line (JSON Lines), its\n"
-           "             first key \"file\"\n"
+           "  --json     print the same results as JSON: \"taxYear\", the year whose rules\n"
+           "             worked the plan out, \"planTaxYear\", the year as the plan names\n"
+           "             it, then the text of every box and cell; with several files one\n"
+           "             object a line (JSON Lines), its first key \"file\"\n"
            "  --csv      print the same results as CSV (RFC 4180, UTF-8), the bytes that\n"
            "             File > Export Results writes; with several files a first column\n"
            "             \"file\" names the file of each row\n"
+           "  --tax-year YEAR\n"
+           "             work every plan out with the rules of tax year YEAR (one the\n"
+           "             program knows: " +
+           knownYearsText() +
+           "), without changing the file; the\n"
+           "             report names the plan's own year beside it\n"
            "  --plan     print the entered values of the plan data file FILE as JSON\n"
            "  --help     print this text\n"
            "  --version  print the version of korvela-report\n"

@@ -2,7 +2,9 @@
 // Parsed by a small parser of our own, so that the tool needs no library beyond the core.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +24,7 @@ struct ReportOptions {
     ReportMode mode = ReportMode::Results;
     std::vector<std::string>
         files;  // the plan data files; the one in the current folder when empty
+    std::optional<std::int32_t> taxYear;  // --tax-year: a known year, in place of the plans'
 };
 
 // What is wrong with a command line, in one line for standard error.

@@ -29,12 +29,15 @@ void line(std::string& out, std::string_view label, const std::string& value) {
 
 }  // namespace
 
-std::string resultsToText(const ResultTexts& t) {
+std::string resultsToText(const ResultTexts& t, const TaxYearTexts& year) {
     const std::string* totals[] = {&t.editTotalZero, &t.editTotalLow, &t.editTotalMedium,
                                    &t.editTotalHigh};
     const std::string* shares[] = {&t.editPerCent0, &t.editPerCent1, &t.editPerCent2,
                                    &t.editPerCent3};
     std::string out;
+    out += latin1ToUtf8("Tax year " + year.shown) + '\n';
+    if (!year.notice.empty()) out += latin1ToUtf8(year.notice) + '\n';
+    out += '\n';
     out += "Portfolio Risk Categories\n";
     out +=
         "Retention Value (RV) is the effective rate of return, plus growth, after taxes and "
@@ -75,7 +78,7 @@ std::string resultsToText(const ResultTexts& t) {
     return out;
 }
 
-nlohmann::ordered_json resultsToJson(const ResultTexts& t) {
+nlohmann::ordered_json resultsToJson(const ResultTexts& t, const TaxYearTexts& year) {
     nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
     for (const ResultBox& box : kResultBoxes) boxes[std::string(box.control)] = t.*box.text;
     nlohmann::ordered_json categories = nlohmann::ordered_json::array();
@@ -87,6 +90,8 @@ nlohmann::ordered_json resultsToJson(const ResultTexts& t) {
         categories.push_back(rows);
     }
     nlohmann::ordered_json out;
+    out["taxYear"] = year.applied;
+    out["planTaxYear"] = latin1ToUtf8(year.named);
     out["boxes"] = boxes;
     out["categories"] = categories;
     return out;

@@ -58,8 +58,11 @@ std::string resultsCsvHeader(bool withFile) {
     return out;
 }
 
-std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
+std::string resultsCsvRows(const ResultTexts& texts, const TaxYearTexts& year,
+                           const std::string* file) {
     std::string out;
+    const std::string shown = latin1ToUtf8(year.shown);
+    appendRow(out, file, {"year", "", "Tax year", shown});
     for (const ResultBox& box : kResultBoxes)
         appendRow(out, file, {"box", box.control, box.label, texts.*box.text});
     for (std::size_t k = 0; k < texts.categories.size(); ++k) {
@@ -79,8 +82,8 @@ std::string resultsCsvRows(const ResultTexts& texts, const std::string* file) {
     return out;
 }
 
-std::string resultsToCsv(const ResultTexts& texts) {
-    return resultsCsvHeader() + resultsCsvRows(texts);
+std::string resultsToCsv(const ResultTexts& texts, const TaxYearTexts& year) {
+    return resultsCsvHeader() + resultsCsvRows(texts, year);
 }
 
 }  // namespace korvela

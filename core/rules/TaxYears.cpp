@@ -55,6 +55,15 @@ const TaxYearRules& TaxYears::rules(std::int32_t year) const {
     return m_rules[static_cast<std::size_t>(at - m_years.begin())];
 }
 
+std::string taxYearNamed(const Plan& plan) {
+    return plan.taxYearLineIsText() ? plan.TaxYearLine : yearText(plan);
+}
+
+TaxYearTexts taxYearTexts(const Plan& plan, const TaxYears& years) {
+    return {years.applied(plan.TaxYear), taxYearNamed(plan), taxYearShown(plan, years),
+            taxYearNotice(plan, years)};
+}
+
 std::string taxYearShown(const Plan& plan, const TaxYears& years) {
     std::string shown = yearText(plan);
     if (!years.isKnown(plan.TaxYear))

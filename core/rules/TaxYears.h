@@ -37,6 +37,10 @@ class TaxYears {
     std::vector<TaxYearRules> m_rules;  // in the order of m_years
 };
 
+// The year as the plan names it: "2027", "2000" for a file without a year, or the text of a
+// tax year line that is no year. Latin-1.
+std::string taxYearNamed(const Plan& plan);
+
 // The plan's year as screens and exports show it: "2026", or "2027 (2026 rules)" for a year the
 // program does not know.
 std::string taxYearShown(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
@@ -51,5 +55,14 @@ std::string taxYearNotice(const Plan& plan, const TaxYears& years = TaxYears::bu
 // The quiet line that says a newer year is known, for a plan worked with an older one's rules;
 // empty otherwise.
 std::string newerTaxYearNote(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
+// What the exports and the report tool tell of the year of one calculation.
+struct TaxYearTexts {
+    std::int32_t applied = 0;  // the year whose rules worked the plan out
+    std::string named;         // taxYearNamed
+    std::string shown;         // taxYearShown
+    std::string notice;        // taxYearNotice
+};
+TaxYearTexts taxYearTexts(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
 
 }  // namespace korvela

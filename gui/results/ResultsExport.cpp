@@ -10,7 +10,7 @@
 #include "plan/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "results/ResultsPdf.h"
-#include "rules/TaxYearCaption.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
@@ -57,10 +57,10 @@ void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
 
     std::string bytes;
     if (choice.type == static_cast<int>(ExportType::Csv)) {
-        bytes = resultsToCsv(texts);
+        bytes = resultsToCsv(texts, taxYearTexts(plan));
     } else {
         const ResultsReportContents contents{texts, assumptionsOf(plan),
-                                             QString::fromLatin1(taxYearCaption(plan.TaxYear)),
+                                             QString::fromLatin1(taxYearCaption(plan)),
                                              QDate::currentDate()};
         const QByteArray pdf = resultsPdf(contents, localPaper());
         if (pdf.isEmpty()) {

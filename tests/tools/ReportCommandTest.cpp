@@ -86,7 +86,19 @@ TEST(ReportCommand, UsageErrorNamesTheFaultThenTheUsageOnStandardErrorWithStatus
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "korvela-report: unknown option --bogus\n"},
         {{"--plan", "a", "b"}, "korvela-report: --plan reads one file\n"},
-        {{"--csv", "--json", "a"}, "korvela-report: --csv and --json cannot be used together\n"}};
+        {{"--csv", "--json", "a"}, "korvela-report: --csv and --json cannot be used together\n"},
+        // Only a year the program knows can work a plan out.
+        {{"--tax-year", "2027", "a"},
+         "korvela-report: --tax-year 2027: the known tax years are 2000, 2025, 2026\n"},
+        {{"--tax-year=20x6", "a"},
+         "korvela-report: --tax-year 20x6: the known tax years are 2000, 2025, 2026\n"},
+        {{"--tax-year="},
+         "korvela-report: --tax-year \"\": the known tax years are 2000, 2025, 2026\n"},
+        {{"a", "--tax-year"}, "korvela-report: --tax-year needs a year\n"},
+        {{"--tax-year", "2026", "--tax-year", "2025"},
+         "korvela-report: --tax-year is given twice\n"},
+        {{"--plan", "--tax-year", "2026"},
+         "korvela-report: --plan and --tax-year cannot be used together\n"}};
     for (const auto& [args, first] : cases) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 2);

@@ -35,7 +35,12 @@ TEST_P(CsvOfFixture, HoldsTheTextsOfTheJsonReport) {
     ASSERT_TRUE(records) << csv.out;
     const auto expected = nlohmann::ordered_json::parse(json.out);
 
-    std::vector<CsvRecord> want = {kHeader};
+    const std::string named = expected["planTaxYear"];
+    const std::string applied = std::to_string(expected["taxYear"].get<int>());
+    std::vector<CsvRecord> want = {
+        kHeader,
+        {"year", "", "Tax year", named == applied ? named : named + " (" + applied + " rules)", "",
+         "", "", "", ""}};
     auto labelOf = [](const std::string& control) {
         for (const ResultBox& box : kResultBoxes)
             if (box.control == control) return std::string(box.label);
@@ -69,7 +74,7 @@ TEST(ResultsCsv, QuotesWhatASpreadsheetWouldMisreadAndWritesNamesAsUtf8) {
         {"S:Caf\xe9", "S:Caf\xc3\xa9"},
         {"B:plain", "B:plain"}};
     for (const auto& [latin1, utf8] : names) texts.categories[2].push_back({latin1, "1", "-0.5"});
-    const std::string csv = resultsToCsv(texts);
+    const std::string csv = resultsToCsv(texts, {2000, "2000", "2000", ""});
     EXPECT_NE(csv.find(",\"S:a, b\",1,-0.5\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",\"S:say \"\"hi\"\"\",1,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",\"I:  Money  \",1,"), std::string::npos) << csv;

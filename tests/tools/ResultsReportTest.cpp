@@ -16,6 +16,7 @@ namespace {
 
 // The results of the sample plan, worked out independently in exact arithmetic.
 const char* const kSampleResults = R"({
+ "taxYear": 2000, "planTaxYear": "2000",
  "boxes": {"editBudget": "48000", "editContinuedEarnings": "18000", "editEntitlements": "36840",
   "editIntAndDiv": "2150", "editIRA": "0", "editTaxOnIncome": "5357",
   "editTaxOnWithdrawals": "1609", "editWithDrawalNeeded": "0", "editTaxRate": "15",
@@ -170,11 +171,12 @@ TEST(ResultsReport, ReadsUserDataInTheCurrentFolderByDefault) {
 }
 
 TEST(ResultsReport, EmptyCategoriesShowTheirHeadingsAndZeroSubTotals) {
-    const std::string text = resultsToText(ResultTexts{});
+    const TaxYearTexts year{2000, "2000", "2000", ""};
+    const std::string text = resultsToText(ResultTexts{}, year);
     EXPECT_NE(text.find("\nHigh\n  Name             Value       RV\n  sub total"),
               std::string::npos)
         << text;
-    const auto json = resultsToJson(ResultTexts{});
+    const auto json = resultsToJson(ResultTexts{}, year);
     ASSERT_EQ(json["categories"].size(), 4u);
     for (const auto& category : json["categories"]) EXPECT_TRUE(category.empty());
 }
