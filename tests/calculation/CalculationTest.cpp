@@ -251,6 +251,103 @@ INSTANTIATE_TEST_SUITE_P(Plans, WholePlans,
                                            kPartialSums),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Plans of tax year 2026 (tests/fixtures/tax-years), worked by hand from the published
+// schedule (Rev. Proc. 2025-32, P.L. 119-21, the life tables); the steps are the calculation's.
+//
+// Single, 67, Social Security 2000 and a pension 1500 a month, a bond of 100000 at 4 %:
+//  entitlements 24000 + 18000 = 42000; interest 4000; no minimum IRA (born 1959: from 73).
+//  First pass: provisional income 12000 + 4000 + 18000 = 34000, not above 34000: half of
+//  (34000 - 25000) = 4500 taxable (half the benefits is 12000). Senior deduction income 18000 +
+//  4000 + 4500 = 26500, below 75000: 6000. Standard deduction 16100 + 2050 = 18150.
+//  Taxable 18000 + 4000 + 4500 - 18150 - 6000 = 2350: tax 10 % = 235.
+//  Withdrawal before taxes 60000 - 24000 - 18000 - 4000 = 14000; capital gains band of 2350 +
+//  14000 = 16350: 0 %. Tax on income 235; first estimate 14000 + 235 = 14235.
+//  Second pass: taxable 2350 + 14235 = 16585 (the senior deduction income 40735 keeps 6000):
+//  1240 + 12 % of 4185 = 502.2, 502: 1742. Tax on withdrawals 1742 - 235 = 1507; withdrawal
+//  14235 + 1507 = 15742. Final rate: taxable 2350 + 15742 = 18092, 12 %. Bond RV 4 - 3 = 1.
+const WholePlanCase kSingleOver65In2026 = {"SingleOver65In2026",
+                                           "tax-years/single-over-65.dta",
+                                           {{"editBudget", "60000"},
+                                            {"editContinuedEarnings", "0"},
+                                            {"editEntitlements", "42000"},
+                                            {"editIntAndDiv", "4000"},
+                                            {"editIRA", "0"},
+                                            {"editTaxOnIncome", "235"},
+                                            {"editWithDrawalNeeded", "15742"},
+                                            {"editTaxOnWithdrawals", "1507"},
+                                            {"editTaxRate", "12"},
+                                            {"editStateTaxRate", "0"},
+                                            {"editTotalZero", "100000"},
+                                            {"editTotalLow", "0"},
+                                            {"editTotalMedium", "0"},
+                                            {"editTotalHigh", "0"},
+                                            {"editTotalInvestments", "100000"},
+                                            {"editPerCent0", "100"},
+                                            {"editPerCent1", "0"},
+                                            {"editPerCent2", "0"},
+                                            {"editPerCent3", "0"}},
+                                           {{0, "B:Bond", "100000", "1"}}};
+
+// Married, 75 and 70, Social Security 2500 and 1000 a month, a regular IRA of 400000 growing 5 %
+// and a stock (basis 50000, value 80000, dividends 2000 paid out, distribution 1000, growth 6 %,
+// loss factor 1):
+//  minimum IRA: born 1951, from 73; the spouse is 5 years younger, so the Uniform Lifetime
+//  Table at 75, 24.6: 400000 / 24.6 = 16260.16, 16260. Entitlements 42000; dividends 2000.
+//  First pass: provisional income 21000 + 16260 + 2000 = 39260, between 32000 and 44000: half of
+//  7260 = 3630. Senior deduction income 2000 + 16260 + 3630 = 21890: 2 x 6000. Standard
+//  deduction 32200 + 2 x 1650 = 35500. Taxable 2000 + 16260 + 3630 - 35500 - 12000, below 0: 0.
+//  Withdrawal before taxes 90000 - 42000 - 2000 - 16260 = 29740; band of 0 + 29740: 0 %, so the
+//  distribution costs nothing. Tax on income 0; first estimate 29740.
+//  Second pass: taxable -25610 + 29740 = 4130: 413. Withdrawal 29740 + 413 = 30153.
+//  Final: taxable -25610 + 30153 = 4543, 10 %. IRA: deferred tax 10 % of (400000 + 5 % growth)
+//  = 42000, base RV 5 - 3 = 2, benefit 840, RV (840 + 8000) / 4000 = 2.21 (stored
+//  2.20999999999913). Stock: capital gains rate 0, base RV 2000 / 800 + 6 - 1 - 3 = 4.5, RV 4.5.
+const WholePlanCase kMarriedMinimumIRAIn2026 = {
+    "MarriedMinimumIRAIn2026",
+    "tax-years/married-min-ira-stocks.dta",
+    {{"editBudget", "90000"},
+     {"editContinuedEarnings", "0"},
+     {"editEntitlements", "42000"},
+     {"editIntAndDiv", "2000"},
+     {"editIRA", "16260"},
+     {"editTaxOnIncome", "0"},
+     {"editWithDrawalNeeded", "30153"},
+     {"editTaxOnWithdrawals", "413"},
+     {"editTaxRate", "10"},
+     {"editStateTaxRate", "0"},
+     {"editTotalZero", "0"},
+     {"editTotalLow", "0"},
+     {"editTotalMedium", "400000"},
+     {"editTotalHigh", "80000"},
+     {"editTotalInvestments", "480000"},
+     {"editPerCent0", "0"},
+     {"editPerCent1", "0"},
+     {"editPerCent2", "83"},
+     {"editPerCent3", "17"}},
+    {{2, "I:IRA", "400000", "2.20999999999913"}, {3, "S:Stock", "80000", "4.5"}}};
+
+INSTANTIATE_TEST_SUITE_P(TaxYear2026, WholePlans,
+                         ::testing::Values(kSingleOver65In2026, kMarriedMinimumIRAIn2026),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A change of the plan's year between runs brings the other year's rules in whole, and back.
+TEST(Calculation, ARunFollowsTheYearThePlanNamesAtTheRun) {
+    Plan plan = fixturePlan("married-couple.dta");
+    Calculation calculation(plan);
+    const auto before = boxesOf(calculation.Calculate());
+    EXPECT_EQ(calculation.appliedTaxYear(), 2000);
+    plan.setTaxYear(2026);
+    const auto today = boxesOf(calculation.Calculate());
+    EXPECT_EQ(calculation.appliedTaxYear(), 2026);
+    EXPECT_NE(today.at("editIRA"), before.at("editIRA"));
+    Plan fresh = plan;
+    EXPECT_EQ(boxesOf(Calculation(fresh).Calculate()), today);
+    plan.setTaxYear(2027);  // not known: the rules of 2026
+    EXPECT_EQ(boxesOf(calculation.Calculate()), today);
+    plan.setTaxYear(2000);
+    EXPECT_EQ(boxesOf(calculation.Calculate()), before);
+}
+
 TEST(Calculation, DefaultPlanTaxesTheWholeBudgetAsAWithdrawal) {
     Plan plan;
     Calculation calculation(plan);

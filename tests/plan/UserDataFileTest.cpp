@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -435,6 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"a bond's value with a letter O", freshPlanWith({{578, "5O000"}}), {578}},
         StopCase{
             "the last line", freshPlanWith({{kUserDataValueLines, "x"}}), {kUserDataValueLines}},
+        // The tax year's line is read as text: whatever it holds, reading never stops there.
+        StopCase{"a tax year line that is no year", freshPlanWith({}) + "5O\r\n", {}},
         StopCase{"the budget", "Yes\r\n71\r\n69\r\n50k\r\n", {4}},
         StopCase{"after empty lines that were skipped", "Yes\r\n71\r\n\r\n\r\nx\r\n", {5}},
         StopCase{"lines ended by LF", "Yes\n71\n69\n50k\n", {4}},
@@ -576,6 +580,103 @@ TEST(LoadUserData, SampleFileReadsTheSameWhateverTheLineEnds) {
         EXPECT_FALSE(loaded.warned);
         EXPECT_EQ(firstEnteredDifference(loaded.plan, expected), "") << "line end " << int(*end);
     }
+}
+
+// The tax year line after the values, as a table: what the line holds, the year it gives, what
+// is kept of it as read, and the line the next save writes (none for the year of every earlier
+// file). No case warns: a line that is no year is kept and told in words, never the warning.
+struct TaxYearLineCase {
+    const char* what;
+    std::optional<std::string> line;  // none: the file ends after the values
+    std::int32_t year;
+    const char* keptLine;
+    std::optional<std::string> saved;
+};
+
+void PrintTo(const TaxYearLineCase& c, std::ostream* os) { *os << c.what; }
+
+class TaxYearLine : public ::testing::TestWithParam<TaxYearLineCase> {};
+
+TEST_P(TaxYearLine, IsReadAsTextAfterTheValuesAndWrittenBackAsRead) {
+    const TaxYearLineCase& c = GetParam();
+    std::vector<std::string> lines = freshPlanLines();
+    lines[3] = "70000";  // a value before the line, to show the values are read as before
+    if (c.line) lines.push_back(*c.line);
+    const Loaded loaded = loadBytes(joinLines(lines));
+    EXPECT_FALSE(loaded.warned);
+    EXPECT_EQ(loaded.plan.Budget, 70000);
+    EXPECT_EQ(loaded.plan.TaxYear, c.year);
+    EXPECT_EQ(loaded.plan.TaxYearLine, c.keptLine);
+
+    std::vector<std::string> expected = freshPlanLines();
+    expected[3] = "70000";
+    if (c.saved) expected.push_back(*c.saved);
+    const std::string bytes = userDataFileBytes(loaded.plan);
+    EXPECT_EQ(bytes, joinLines(expected));
+    const Loaded again = loadBytes(bytes);
+    EXPECT_EQ(firstEnteredDifference(loaded.plan, again.plan), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaxYearLine,
+    ::testing::Values(
+        // Every file written before the tax years: 1216 lines, and so 2000.
+        TaxYearLineCase{"absent", std::nullopt, 2000, "", std::nullopt},
+        TaxYearLineCase{"empty", "", 2000, "", std::nullopt},
+        TaxYearLineCase{"a known year", "2026", 2026, "", "2026"},
+        TaxYearLineCase{"the year of earlier files", "2000", 2000, "", std::nullopt},
+        // A year the program does not know is kept and written back until another is chosen.
+        TaxYearLineCase{"an unknown year", "2027", 2027, "", "2027"},
+        TaxYearLineCase{"a year with leading zeros", "02026", 2026, "02026", "02026"},
+        TaxYearLineCase{"a year beyond 32 bits", "99999999999", 2147483647, "99999999999",
+                        "99999999999"},
+        // Anything else is no year: kept exactly, and the plan is worked with 2000.
+        TaxYearLineCase{"not a number", "next year", 2000, "next year", "next year"},
+        TaxYearLineCase{"a year and a blank", "2026 ", 2000, "2026 ", "2026 "},
+        TaxYearLineCase{"a blank", " ", 2000, " ", " "},
+        TaxYearLineCase{"a negative year", "-2026", 2000, "-2026", "-2026"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(TaxYearLine, WhatFollowsItIsIgnoredAsBefore) {
+    std::vector<std::string> lines = freshPlanLines();
+    lines.insert(lines.end(), {"2025", "2026", "anything"});
+    const Loaded loaded = loadBytes(joinLines(lines, "\n"));
+    EXPECT_FALSE(loaded.warned);
+    EXPECT_EQ(loaded.plan.TaxYear, 2025);
+    EXPECT_EQ(loaded.plan.TaxYearLine, "");
+}
+
+// The line is never read by the integer reader, which would skip the empty line and take the
+// next as the year, nor read where the values did not end.
+TEST(TaxYearLine, ANumberOnTheLineAfterAnEmptyOneIsNoYear) {
+    std::vector<std::string> lines = freshPlanLines();
+    lines.insert(lines.end(), {"", "2026"});
+    EXPECT_EQ(loadBytes(joinLines(lines)).plan.TaxYear, 2000);
+}
+
+TEST(TaxYearLine, AFileThatStopsReadingBeforeItsEndKeepsTheYearAsItWas) {
+    std::vector<std::string> lines = freshPlanLines();
+    lines[1215] = "5O";  // the last value, not a number
+    lines.push_back("2026");
+    const Loaded loaded = loadBytes(joinLines(lines));
+    EXPECT_TRUE(loaded.warned);
+    EXPECT_EQ(loaded.plan.TaxYear, 2000);
+}
+
+TEST(TaxYearLine, AChosenYearReplacesWhatTheFileHeld) {
+    Plan plan;
+    plan.TaxYear = 2000;
+    plan.TaxYearLine = "next year";
+    plan.setTaxYear(2025);
+    const std::string bytes = userDataFileBytes(plan);
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), "2025\r\n");
+    plan.setTaxYear(2000);
+    EXPECT_EQ(userDataFileBytes(plan), userDataFileBytes(Plan()));
 }
 
 }  // namespace

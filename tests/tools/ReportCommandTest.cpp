@@ -215,6 +215,78 @@ TEST(PlanJson, EveryLatinOneByteBecomesItsUnicodeCharacter) {
               "\x01\x7f\xc2\xa0");
 }
 
+TEST(ReportArguments, TaxYearTakesAKnownYearInEitherForm) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--tax-year", "2025", "a.dta"},
+          std::vector<std::string>{"a.dta", "--json", "--tax-year=2025"}}) {
+        const auto parsed = parseReportArguments(args);
+        const auto* options = std::get_if<ReportOptions>(&parsed);
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->taxYear, 2025);
+        EXPECT_EQ(options->files, std::vector<std::string>{"a.dta"});
+    }
+    // After "--" it is a file name.
+    const auto parsed = parseReportArguments({"--", "--tax-year=2025"});
+    ASSERT_TRUE(std::holds_alternative<ReportOptions>(parsed));
+    EXPECT_FALSE(std::get<ReportOptions>(parsed).taxYear);
+}
+
+// A plan of another year, in a folder of its own.
+std::filesystem::path planOfYear(const TempFolder& folder, const std::string& yearLine) {
+    const auto file = folder / kUserDataFileName;
+    std::string bytes = readBytes(fixtureFile("married-couple.dta"));
+    writeBytes(file, bytes + yearLine + "\r\n");
+    return file;
+}
+
+TEST(ReportTaxYear, JsonNamesTheYearAppliedAndTheYearThePlanNames) {
+    TempFolder folder;
+    const auto file = planOfYear(folder, "2027");
+    const auto json = nlohmann::ordered_json::parse(run({"--json", file.string()}).out);
+    EXPECT_EQ(keysOf(json),
+              (std::vector<std::string>{"taxYear", "planTaxYear", "boxes", "categories"}));
+    EXPECT_EQ(json["taxYear"], 2026);
+    EXPECT_EQ(json["planTaxYear"], "2027");
+    const auto of2026 = nlohmann::json::parse(
+        run({"--json", fixtureFile("married-couple.dta").string(), "--tax-year", "2026"}).out);
+    EXPECT_EQ(of2026["taxYear"], 2026);
+    EXPECT_EQ(of2026["planTaxYear"], "2000");
+    EXPECT_EQ(of2026["boxes"], json["boxes"]);
+    EXPECT_EQ(of2026["categories"], json["categories"]);
+}
+
+TEST(ReportTaxYear, TextAndCsvShowTheYearAndTellOfAYearNotKnown) {
+    TempFolder folder;
+    const auto file = planOfYear(folder, "2027");
+    const ToolRun text = run({file.string()});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("Tax year 2027 (2026 rules)\nThis version of Korvela does not know "
+                             "the rules of tax year 2027: the figures use those of 2026, the "
+                             "nearest year before it.\n\nPortfolio Risk Categories\n",
+                             0),
+              0u)
+        << text.out;
+    EXPECT_NE(run({"--csv", file.string()}).out.find("\r\nyear,,Tax year,2027 (2026 rules),"),
+              std::string::npos);
+    EXPECT_EQ(run({fixtureFile("sample.dta").string()}).out.rfind("Tax year 2000\n\nPortfolio", 0), 0u);
+}
+
+// --tax-year works the plan out under another year and leaves the file as it was.
+TEST(ReportTaxYear, AnotherYearChangesTheFiguresButNotTheFile) {
+    TempFolder folder;
+    const auto file = planOfYear(folder, "next year");
+    const std::string before = readBytes(file);
+    const auto asRead = nlohmann::json::parse(run({"--json", file.string()}).out);
+    EXPECT_EQ(asRead["taxYear"], 2000);
+    EXPECT_EQ(asRead["planTaxYear"], "next year");
+    const auto under2025 =
+        nlohmann::json::parse(run({"--json", "--tax-year", "2025", file.string()}).out);
+    EXPECT_EQ(under2025["taxYear"], 2025);
+    EXPECT_EQ(under2025["planTaxYear"], "next year");
+    EXPECT_NE(under2025["boxes"]["editWithDrawalNeeded"], asRead["boxes"]["editWithDrawalNeeded"]);
+    EXPECT_EQ(readBytes(file), before);
+}
+
 }  // namespace
 
 }  // namespace korvela::test
