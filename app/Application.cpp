@@ -170,6 +170,7 @@ bool Application::offerRecovery() {
         // Only the plan in memory: the plan file changes when the user saves.
         m_plan = restored;
         m_recovery.restored(m_plan);
+        TaxYearChanged();
         return true;
     }
     m_recovery.remove();
@@ -216,6 +217,8 @@ void Application::OpenHelp(int context) {
     if (!m_help) m_help = std::make_unique<platform::HelpWindow>(m_helpFolder);
     m_help->Open(page);
 }
+
+void Application::TaxYearChanged() { m_titlepage->ShowTaxYear(); }
 
 void Application::endProgram() {
     m_terminated = true;

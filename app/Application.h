@@ -59,6 +59,7 @@ class Application final : public Shell {
     void ShowPrintHint(platform::Form& screen) override;
     platform::Dialogs& dialogs() override { return m_dialogs; }
     void OpenHelp(int context) override;
+    void TaxYearChanged() override;
     platform::Form& frmTitlepage() override;
     platform::Form& frmEquity() override;
     platform::Form& frmCalc() override;

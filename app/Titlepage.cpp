@@ -21,6 +21,8 @@ constexpr Place frmTitlepage{"frmTitlepage", 0, 0, 498, 334, {8, Plain}};
 constexpr Place lblTitle{"lblTitle", 8, 8, 473, 29, {8, Bold}};
 constexpr int kTitlePixels = 24;
 constexpr Place lblTaxYear{"lblTaxYear", 24, 40, 0, 0, {8, Plain}};
+// Between the caption and the description, in the room the given layout leaves there.
+constexpr Place lblTaxYearNotice{"lblTaxYearNotice", 24, 60, 449, 52, {8, Plain}};
 constexpr Place memoDescription{"memoDescription", 16, 120, 457, 137};
 constexpr int kDescriptionPixels = 10;
 constexpr Place btnEnterData{"btnEnterData", 192, 256, 97, 25, {10, Bold}};
@@ -58,6 +60,9 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     // The title and the tax year keep the palette's text colour: black in a light theme,
     // and still readable in a dark one.
     lblTaxYear = makeLabel(this, QString(), layout::lblTaxYear);
+    lblTaxYearNotice = makeLabel(this, QString(), layout::lblTaxYearNotice);
+    lblTaxYearNotice->setWordWrap(true);
+    lblTaxYearNotice->hide();
 
     memoDescription = new QPlainTextEdit(Client());
     placeControl(memoDescription, layout::memoDescription);
@@ -108,9 +113,18 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
 
 void TfrmTitlepage::FormCreate(const std::filesystem::path& loadFile,
                                LoadWarningSink& loadWarnings) {
+    ShowTaxYear();
+    LoadUserData(m_shell.plan(), loadWarnings, loadFile);
+    // The plan file names its year: the caption follows it.
+    ShowTaxYear();
+}
+
+void TfrmTitlepage::ShowTaxYear() {
     lblTaxYear->setText(QString::fromLatin1(taxYearCaption(m_shell.plan())));
     lblTaxYear->adjustSize();
-    LoadUserData(m_shell.plan(), loadWarnings, loadFile);
+    const QString notice = QString::fromLatin1(taxYearNotice(m_shell.plan()));
+    lblTaxYearNotice->setText(notice);
+    lblTaxYearNotice->setVisible(!notice.isEmpty());
 }
 
 void TfrmTitlepage::btnEnterDataClick() { m_shell.frmDataInput().Show(); }

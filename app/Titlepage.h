@@ -22,8 +22,13 @@ class TfrmTitlepage : public platform::Form {
     TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile,
                   LoadWarningSink& loadWarnings);
 
+    // The caption names the plan's tax year as it stands, with a line about a year the program
+    // does not know.
+    void ShowTaxYear();
+
     QLabel* lblTitle;
     QLabel* lblTaxYear;
+    QLabel* lblTaxYearNotice;  // what the user is told of a year the program does not know
     QPlainTextEdit* memoDescription;
     platform::Button* btnEnterData;
     platform::Button* btnExit;

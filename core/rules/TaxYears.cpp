@@ -91,6 +91,14 @@ std::string taxYearNotice(const Plan& plan, const TaxYears& years) {
            (before ? ", the nearest year before it." : ", the first year it knows.");
 }
 
+std::string taxYearNoteShort(const Plan& plan, const TaxYears& years) {
+    if (plan.taxYearLineIsText()) return "The file names no year.";
+    if (!years.isKnown(plan.TaxYear)) return "Korvela does not know " + yearText(plan) + ".";
+    if (years.applied(plan.TaxYear) < years.newest())
+        return "Tax year " + IntToStr(years.newest()) + " is known too.";
+    return {};
+}
+
 std::string newerTaxYearNote(const Plan& plan, const TaxYears& years) {
     if (years.applied(plan.TaxYear) >= years.newest()) return {};
     return "The rules of tax year " + IntToStr(years.newest()) +

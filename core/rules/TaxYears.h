@@ -56,6 +56,10 @@ std::string taxYearNotice(const Plan& plan, const TaxYears& years = TaxYears::bu
 // empty otherwise.
 std::string newerTaxYearNote(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
 
+// The same as a few words, for a screen with room for one short line: the whole is its
+// tooltip. Empty when there is nothing to tell.
+std::string taxYearNoteShort(const Plan& plan, const TaxYears& years = TaxYears::builtIn());
+
 // What the exports and the report tool tell of the year of one calculation.
 struct TaxYearTexts {
     std::int32_t applied = 0;  // the year whose rules worked the plan out

@@ -100,6 +100,12 @@ EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly) {
     return box;
 }
 
+ChoiceBox* makeChoiceBox(QWidget* parent, const Place& place) {
+    auto* box = new ChoiceBox(clientOf(parent));
+    placeControl(box, place);
+    return box;
+}
+
 StringGrid* makeGrid(QWidget* parent, const Place& place, const GridShape& shape) {
     auto* grid = new StringGrid(parent, place.rect(), shape);
     placeControl(grid, place);

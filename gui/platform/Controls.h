@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/Button.h"
+#include "platform/ChoiceBox.h"
 #include "platform/EditBox.h"
 #include "platform/Place.h"
 
@@ -35,6 +36,8 @@ QGroupBox* makeGroupBox(QWidget* parent, const QString& caption, const Place& pl
 Button* makeButton(QWidget* parent, const QString& caption, const Place& place);
 // A one-line edit box; a read-only one takes no typing but can still be selected and copied.
 EditBox* makeBox(QWidget* parent, const Place& place, bool readOnly);
+// A drop-down choice, empty: the screen adds its entries.
+ChoiceBox* makeChoiceBox(QWidget* parent, const Place& place);
 // A grid built in its final shape at once.
 StringGrid* makeGrid(QWidget* parent, const Place& place, const GridShape& shape);
 

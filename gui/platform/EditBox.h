@@ -1,5 +1,6 @@
 // A one-line edit box of a screen. The program's text is shown from its first character, also
-// when it is wider than the box: a number read by its tail is a wrong number.
+// when it is wider than the box: a number read by its tail is a wrong number. A text wider
+// than the box shows whole as the box's tooltip, as a grid's clipped cell does.
 #pragma once
 
 #include <QLineEdit>
@@ -16,10 +17,14 @@ class EditBox : public QLineEdit {
     // edit leaves it after the last one).
     void SetText(const QString& text);
 
+    // Whether the text is wider than the room the box shows it in.
+    bool Clipped() const;
+
   protected:
     // Tab into the box selects its whole text, as a line edit does, but with the cursor at
     // the start, so that the box still shows the first character.
     void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 };
 
 }  // namespace korvela::platform

@@ -30,6 +30,8 @@ class Shell {
     virtual platform::Dialogs& dialogs() = 0;
     // Opens the help at a context number: kHelpContents or kHelpTutorial.
     virtual void OpenHelp(int context) = 0;
+    // The plan's tax year has changed: every screen that shows it while open follows.
+    virtual void TaxYearChanged() = 0;
     // The screen instances, in the order of creation.
     virtual platform::Form& frmTitlepage() = 0;
     virtual platform::Form& frmEquity() = 0;

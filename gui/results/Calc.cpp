@@ -7,13 +7,17 @@
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "results/ResultsExport.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
 namespace {
 
 // Layout of the Results screen, in design pixels; plain 8 point unless a control says
-// otherwise.
+// otherwise. The result boxes are wider than first laid out, each into the room beside it up
+// to the next control (4 pixels clear of it) or the edge, so that more of a long figure shows;
+// their lefts and every other control stay where they were. A box still too narrow for its
+// text shows the whole text as its tooltip.
 namespace layout {
 using platform::Place;
 using enum platform::Weight;
@@ -37,45 +41,49 @@ constexpr int kGridCols = 3;
 constexpr int kGridRowHeight = 15;
 constexpr int kColWidths[kGridCols] = {65, 40, 27};
 constexpr Place lblTotals{"lblTotals", 0, 232, 0, 0, {10, Bold}};
-constexpr Place editTotalZero{"editTotalZero", 64, 232, 57, 21};
-constexpr Place editTotalLow{"editTotalLow", 216, 232, 65, 21};
-constexpr Place editTotalMedium{"editTotalMedium", 376, 232, 65, 21};
-constexpr Place editTotalHigh{"editTotalHigh", 536, 232, 57, 21};
+constexpr Place editTotalZero{"editTotalZero", 64, 232, 89, 21};
+constexpr Place editTotalLow{"editTotalLow", 216, 232, 89, 21};
+constexpr Place editTotalMedium{"editTotalMedium", 376, 232, 89, 21};
+constexpr Place editTotalHigh{"editTotalHigh", 536, 232, 89, 21};
 constexpr Place lblPerCent{"lblPerCent", 8, 256, 0, 0, {8, Bold}};
-constexpr Place editPerCent0{"editPerCent0", 80, 256, 25, 21};
-constexpr Place editPerCent1{"editPerCent1", 232, 256, 25, 21};
-constexpr Place editPerCent2{"editPerCent2", 392, 256, 25, 21};
-constexpr Place editPerCent3{"editPerCent3", 552, 256, 25, 21};
+constexpr Place editPerCent0{"editPerCent0", 80, 256, 89, 21};
+constexpr Place editPerCent1{"editPerCent1", 232, 256, 89, 21};
+constexpr Place editPerCent2{"editPerCent2", 392, 256, 89, 21};
+constexpr Place editPerCent3{"editPerCent3", 552, 256, 73, 21};
 // Income and expenses.
 constexpr Place lblIncome{"lblIncome", 8, 280, 0, 0, {10, Bold}};
 constexpr Place lblContEarn{"lblContEarn", 8, 296, 0, 0, {8, Plain}};
-constexpr Place editContinuedEarnings{"editContinuedEarnings", 104, 288, 41, 21};
+constexpr Place editContinuedEarnings{"editContinuedEarnings", 104, 288, 50, 21};
 constexpr Place Entitlements{"Entitlements", 8, 320, 0, 0, {8, Plain}};
-constexpr Place editEntitlements{"editEntitlements", 104, 312, 41, 21};
+constexpr Place editEntitlements{"editEntitlements", 104, 312, 50, 21};
 constexpr Place lblIntDiv{"lblIntDiv", 8, 344, 0, 0, {8, Plain}};
-constexpr Place editIntAndDiv{"editIntAndDiv", 104, 336, 41, 21};
+constexpr Place editIntAndDiv{"editIntAndDiv", 104, 336, 50, 21};
 constexpr Place lblIRA{"lblIRA", 8, 368, 0, 0, {8, Plain}};
-constexpr Place editIRA{"editIRA", 104, 360, 41, 21};
+constexpr Place editIRA{"editIRA", 104, 360, 50, 21};
 constexpr Place lblExpenses{"lblExpenses", 168, 280, 0, 0, {10, Bold}};
 constexpr Place lblBudget{"lblBudget", 160, 312, 0, 0, {8, Plain}};
-constexpr Place editBudget{"editBudget", 232, 304, 49, 21};
+constexpr Place editBudget{"editBudget", 232, 304, 76, 21};
 constexpr Place lblTaxes{"lblTaxes", 160, 328, 0, 0, {8, Plain}};
 constexpr Place Income{"Income", 168, 344, 0, 0, {8, Plain}};
-constexpr Place editTaxOnIncome{"editTaxOnIncome", 232, 336, 49, 21};
+constexpr Place editTaxOnIncome{"editTaxOnIncome", 232, 336, 76, 21};
 constexpr Place lblTaxWithdrawal{"lblTaxWithdrawal", 168, 368, 0, 0, {8, Plain}};
-constexpr Place editTaxOnWithdrawals{"editTaxOnWithdrawals", 232, 360, 65, 21};
+constexpr Place editTaxOnWithdrawals{"editTaxOnWithdrawals", 232, 360, 76, 21};
 // Tax information and the totals.
 constexpr Place lblTaxInfo{"lblTaxInfo", 296, 280, 0, 0, {10, Bold}};
 constexpr Place lblTaxRate{"lblTaxRate", 312, 296, 0, 0, {8, Plain}};
 constexpr Place lblFederal{"lblFederal", 312, 320, 0, 0, {8, Plain}};
-constexpr Place editTaxRate{"editTaxRate", 384, 312, 25, 21};
+constexpr Place editTaxRate{"editTaxRate", 384, 312, 60, 21};
 constexpr Place lblState{"lblState", 312, 344, 0, 0, {8, Plain}};
-constexpr Place editStateTaxRate{"editStateTaxRate", 384, 336, 25, 21};
+constexpr Place editStateTaxRate{"editStateTaxRate", 384, 336, 60, 21};
 constexpr Place lblGrandTotal{"lblGrandTotal", 456, 280, 0, 0, {10, Bold}};
-constexpr Place editTotalInvestments{"editTotalInvestments", 504, 296, 65, 21};
+constexpr Place editTotalInvestments{"editTotalInvestments", 504, 296, 121, 21};
 constexpr Place lblWithdrawalNeeded{"lblWithdrawalNeeded", 448, 320, 0, 0, {10, Bold}};
-constexpr Place editWithDrawalNeeded{"editWithDrawalNeeded", 504, 336, 65, 21};
+constexpr Place editWithDrawalNeeded{"editWithDrawalNeeded", 504, 336, 121, 21};
 constexpr Place btnReturn{"btnReturn", 488, 360, 129, 25, {8, Bold}};
+// The tax year, and the quiet line that tells of a newer year or of a year not known, under
+// the tax information: clear of the widened tax on withdrawals and of btnReturn.
+constexpr Place lblTaxYear{"lblTaxYear", 312, 361, 0, 0, {8, Plain}};
+constexpr Place lblTaxYearNote{"lblTaxYearNote", 312, 374, 172, 13, {8, Plain}};
 // The quick help panel, over the grids and the income and expenses area.
 constexpr Place memoHelp{"memoHelp", 40, 64, 569, 273, {10, Bold}};
 constexpr Place btnExitMemoHelp{"btnExitMemoHelp", 32, 336, 569, 33, {10, Bold}};
@@ -193,6 +201,13 @@ void TfrmCalc::makeTaxesAndTotals() {
     btnReturn =
         platform::makeButton(this, QStringLiteral("Return to Data Entry"), layout::btnReturn);
     bindClick(*btnReturn, *this, &TfrmCalc::btnReturnClick);
+
+    lblTaxYear = makeLabel(this, QString(), layout::lblTaxYear);
+    lblTaxYearNote = makeLabel(this, QString(), layout::lblTaxYearNote);
+    // Quiet: the colour of the palette's text that matters least.
+    QPalette quiet = lblTaxYearNote->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
+    lblTaxYearNote->setPalette(quiet);
 }
 
 void TfrmCalc::makeQuickHelpPanel() {
@@ -271,6 +286,7 @@ void TfrmCalc::FormActivate() { Calculate(); }
 
 void TfrmCalc::Calculate() {
     m_texts = m_calculation.Calculate();
+    showTaxYear();
     const ResultTexts& texts = m_texts;
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
         m_boxes[i]->SetText(QString::fromLatin1(texts.*kResultBoxes[i].text));
@@ -298,14 +314,26 @@ void TfrmCalc::Calculate() {
     }
 }
 
+void TfrmCalc::showTaxYear() {
+    const Plan& plan = m_shell.plan();
+    lblTaxYear->setText(QStringLiteral("Tax year ") + QString::fromLatin1(taxYearShown(plan)));
+    lblTaxYear->adjustSize();
+    // The whole of what the user is told, in the tooltip; on the line the short of it.
+    const std::string notice = taxYearNotice(plan);
+    const std::string newer = newerTaxYearNote(plan);
+    lblTaxYearNote->setText(QString::fromLatin1(taxYearNoteShort(plan)));
+    lblTaxYearNote->setToolTip(QString::fromLatin1(notice.empty() ? newer : notice));
+}
+
 void TfrmCalc::showQuickHelp(QuickHelp text) {
     memoHelp->show();
     btnExitMemoHelp->show();
     memoHelp->raise();
     btnExitMemoHelp->raise();
     // The first line replaces the text shown before, the others follow it.
-    const std::initializer_list<const char*>& lines = quickHelpLines(text);
-    memoHelp->setPlainText(QString::fromLatin1(*lines.begin()));
+    const std::vector<std::string> lines =
+        quickHelpLines(text, TaxYears::builtIn().rules(m_shell.plan().TaxYear));
+    memoHelp->setPlainText(QString::fromLatin1(lines.front()));
     for (auto line = std::next(lines.begin()); line != lines.end(); ++line)
         memoHelp->appendPlainText(QString::fromLatin1(*line));
 }

@@ -74,6 +74,8 @@ class TfrmCalc : public platform::Form {
     QLabel* lblWithdrawalNeeded;
     platform::EditBox* editWithDrawalNeeded;
     platform::Button* btnReturn;
+    QLabel* lblTaxYear;      // the plan's tax year
+    QLabel* lblTaxYearNote;  // a newer year known, or the plan's year not known
     QPlainTextEdit* memoHelp;
     platform::Button* btnExitMemoHelp;
 
@@ -109,6 +111,7 @@ class TfrmCalc : public platform::Form {
     void FormCreate();
     void Calculate();
     void showQuickHelp(QuickHelp text);
+    void showTaxYear();
     void btnReturnClick();
     void btnExitMemoHelpClick();
     void hlpSaveClick();

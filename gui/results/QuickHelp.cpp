@@ -1,6 +1,9 @@
 #include "results/QuickHelp.h"
 
 #include <cstddef>
+#include <initializer_list>
+
+#include "plan/NumberText.h"
 
 namespace korvela {
 
@@ -83,10 +86,77 @@ const std::initializer_list<const char*> kLines[kQuickHelpTexts] = {
      "gain tax rate."},
 };
 
+// Where the lines that state a year's rules stand, counted from 0.
+constexpr std::size_t kMinimumIRALine = 5;    // text 4, line 6
+constexpr std::size_t kDeductionsLine = 2;    // text 6, line 3
+constexpr std::size_t kCapitalGainsLine = 4;  // text 6, line 5
+
+std::string joinedWithOr(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+std::string minimumIRALine(const TaxYearRules& r) {
+    if (r.minIRARule == MinimumWithdrawalRule::FromSeventyWithSpouseTable)
+        return " - Minimum IRA (Your Minimum IRA Withdrawal after you reach age 70 1/2)";
+    // From the start ages by year of birth: those born before the first row's end who began
+    // under the older rules are left out, as they have it at every age.
+    std::vector<std::string> parts;
+    std::int32_t bornFrom = 0;
+    for (const StartAgeByBirthYear& row : r.startAges) {
+        if (row.startAge > 0) {
+            std::string part = "from age " + IntToStr(row.startAge) + " if you were born ";
+            if (!row.bornThrough)
+                part += "in " + IntToStr(bornFrom) + " or later";
+            else
+                part += IntToStr(bornFrom) + " to " + IntToStr(*row.bornThrough);
+            parts.push_back(part);
+        }
+        if (row.bornThrough) bornFrom = *row.bornThrough + 1;
+    }
+    return " - Minimum IRA (Your Minimum IRA Withdrawal " + joinedWithOr(parts) + ")";
+}
+
+std::string deductionsLine(const TaxYearRules& r) {
+    std::string after = "standard deductions and exemptions";
+    const bool senior = r.seniorDeduction && r.seniorDeduction->inForce(r.taxYear);
+    if (r.exemptionAmount == 0)
+        after = senior ? "the standard deduction and the senior deduction at 65 or over"
+                       : "the standard deduction";
+    else if (senior)
+        after = "standard deductions, the senior deduction at 65 or over and exemptions";
+    return " - Your Federal Incremental Income Tax bracket is calculated from your taxable "
+           "income, after " +
+           after + ", as if it were ordinary income.";
+}
+
+std::string capitalGainsLine(const TaxYearRules& r) {
+    std::vector<std::string> rates;
+    if (r.capGainsRule == CapGainsRule::WithdrawalBelowFirstBracketTop) {
+        rates = {FloatToStr(r.capGainsRateLow), FloatToStr(r.capGainsRateHigh)};
+    } else {
+        for (const long double rate : r.capGainsBandRate) rates.push_back(FloatToStr(rate));
+    }
+    return "Your Tax Bracket, and taxes, will be less if you withdraw from stocks, varying from "
+           "None (if no capital gain) to the capital gains tax rates of " +
+           joinedWithOr(rates) + " percent.";
+}
+
 }  // namespace
 
-const std::initializer_list<const char*>& quickHelpLines(QuickHelp text) {
-    return kLines[static_cast<std::size_t>(text)];
+std::vector<std::string> quickHelpLines(QuickHelp text, const TaxYearRules& rules) {
+    const auto& given = kLines[static_cast<std::size_t>(text)];
+    std::vector<std::string> lines(given.begin(), given.end());
+    if (text == QuickHelp::Income) lines.at(kMinimumIRALine) = minimumIRALine(rules);
+    if (text == QuickHelp::TaxInformation) {
+        lines.at(kDeductionsLine) = deductionsLine(rules);
+        lines.at(kCapitalGainsLine) = capitalGainsLine(rules);
+    }
+    return lines;
 }
 
 }  // namespace korvela

@@ -1,10 +1,13 @@
 #include "screens/DataInput.h"
 
 #include <QMenuBar>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <iterator>
 
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "rules/TaxYears.h"
 #include "screens/HoldingsGrid.h"
 
 namespace korvela {
@@ -37,6 +40,10 @@ constexpr Place lblLessTaxes{"lblLessTaxes", 168, 72, 0, 0, {8, Plain}};
 constexpr Place StringGridBudget{"StringGridBudget", 384, 56, 57, 17};
 constexpr Place lblAnnual{"lblAnnual", 152, 104, 0, 0, {8, Bold}};
 constexpr Place StringGridInflation{"StringGridInflation", 416, 104, 25, 17};
+// Between the inflation row and the state tax row: the label at the labels' left, the choice
+// right-aligned with the value cells (it grows to the left for a longer entry).
+constexpr Place lblTaxYear{"lblTaxYear", 152, 124, 0, 0, {8, Bold}};
+constexpr Place ComboBoxTaxYear{"ComboBoxTaxYear", 384, 123, 57, 19};
 constexpr Place lblStateTaxRate{"lblStateTaxRate", 152, 144, 0, 0, {8, Bold}};
 constexpr Place StringGridStateTaxRate{"StringGridStateTaxRate", 416, 144, 25, 17};
 // Resources data.
@@ -135,6 +142,7 @@ void TfrmDataInput::nameForScreenReaders() {
     StringGridBudget->setAccessibleName(lblBudget->text() + QLatin1Char(' ') +
                                         lblLessTaxes->text());
     StringGridInflation->setAccessibleName(lblAnnual->text());
+    ComboBoxTaxYear->setAccessibleName(lblTaxYear->text());
     StringGridStateTaxRate->setAccessibleName(lblStateTaxRate->text());
 }
 
@@ -187,6 +195,12 @@ void TfrmDataInput::makeFinancialAssumptions() {
               &TfrmDataInput::StringGridInflationSetEditText},
              m_shell.messageBoxes());
     StringGridInflation->SetColumnUnits({CellUnit::Percent});
+    lblTaxYear = makeLabel(this, QStringLiteral("Tax year"), layout::lblTaxYear);
+    ComboBoxTaxYear = makeChoiceBox(this, layout::ComboBoxTaxYear);
+    ComboBoxTaxYear->setToolTip(
+        QStringLiteral("The year whose federal income tax rules work out the results."));
+    connect(ComboBoxTaxYear, &QComboBox::activated, this,
+            [this](int index) { ComboBoxTaxYearChange(index); });
     lblStateTaxRate = makeLabel(this, QStringLiteral("State and Local Incremental Tax Rate, %/Yr"),
                                 layout::lblStateTaxRate);
     StringGridStateTaxRate = makeOneCellGrid(this, layout::StringGridStateTaxRate);
@@ -264,6 +278,7 @@ void TfrmDataInput::orderTabs() {
                               StringGridAge,
                               StringGridBudget,
                               StringGridInflation,
+                              ComboBoxTaxYear,
                               btnReturnToTiltleScreen,
                               btnExit,
                               RadioButtonS,
@@ -282,6 +297,24 @@ void TfrmDataInput::FormActivate() {
     StringGridBudget->SetCell(0, 0, numberCellText(plan.Budget));
     StringGridInflation->SetCell(0, 0, numberCellText(plan.Inflation));
     StringGridStateTaxRate->SetCell(0, 0, numberCellText(plan.StateTaxRate));
+    showTaxYear();
+}
+
+// The known years, and first the plan's own when the program does not know it, so that the
+// choice shows it until the user chooses another.
+void TfrmDataInput::showTaxYear() {
+    const Plan& plan = m_shell.plan();
+    const TaxYears& years = TaxYears::builtIn();
+    const QSignalBlocker quiet(ComboBoxTaxYear);
+    ComboBoxTaxYear->clear();
+    if (!years.isKnown(plan.TaxYear))
+        ComboBoxTaxYear->addItem(QString::fromLatin1(taxYearShown(plan)), plan.TaxYear);
+    for (const std::int32_t year : years.known())
+        ComboBoxTaxYear->addItem(QString::number(year), year);
+    ComboBoxTaxYear->setCurrentIndex(ComboBoxTaxYear->findData(plan.TaxYear));
+    const QRect given = layout::ComboBoxTaxYear.rect();
+    const int width = std::max(given.width(), ComboBoxTaxYear->FittingWidth());
+    ComboBoxTaxYear->setGeometry(given.right() + 1 - width, given.top(), width, given.height());
 }
 
 void TfrmDataInput::RadioButtonSClick() {
@@ -333,6 +366,16 @@ QString TfrmDataInput::StringGridStateTaxRateGetEditMask(int ACol, int /*ARow*/)
 
 void TfrmDataInput::StringGridStateTaxRateSetEditText(int ACol, int ARow, const QString& Value) {
     if (isTheCell(ACol, ARow)) m_shell.plan().StateTaxRate = typedNumber(Value);
+}
+
+void TfrmDataInput::ComboBoxTaxYearChange(int index) {
+    Plan& plan = m_shell.plan();
+    const std::int32_t year = ComboBoxTaxYear->itemData(index).toInt();
+    // Choosing the year the plan names already keeps a line kept as read, unless it named no
+    // year at all.
+    if (year == plan.TaxYear && !plan.taxYearLineIsText()) return;
+    plan.setTaxYear(year);
+    m_shell.TaxYearChanged();
 }
 
 void TfrmDataInput::btnEarnClick() { GoTo(m_shell.frmEarnings()); }

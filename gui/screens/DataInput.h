@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "platform/Button.h"
+#include "platform/ChoiceBox.h"
 #include "platform/Form.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
@@ -36,6 +37,8 @@ class TfrmDataInput : public platform::Form {
     platform::StringGrid* StringGridBudget;
     QLabel* lblAnnual;
     platform::StringGrid* StringGridInflation;
+    QLabel* lblTaxYear;
+    platform::ChoiceBox* ComboBoxTaxYear;
     QLabel* lblStateTaxRate;
     platform::StringGrid* StringGridStateTaxRate;
     QLabel* lblEnterDataFor;
@@ -67,6 +70,8 @@ class TfrmDataInput : public platform::Form {
     void makeMenu();
     void orderTabs();
     void nameForScreenReaders();
+    // Fills the tax year choice from the plan.
+    void showTaxYear();
 
     void RadioButtonSClick();
     void RadioButtonMarriedClick();
@@ -78,6 +83,7 @@ class TfrmDataInput : public platform::Form {
     void StringGridInflationSetEditText(int ACol, int ARow, const QString& Value);
     QString StringGridStateTaxRateGetEditMask(int ACol, int ARow);
     void StringGridStateTaxRateSetEditText(int ACol, int ARow, const QString& Value);
+    void ComboBoxTaxYearChange(int index);
     void btnEarnClick();
     void btnEntitlementsClick();
     void btnIRAsClick();

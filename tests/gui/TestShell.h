@@ -38,6 +38,7 @@ class TestShell : public Shell {
     void ShowPrintHint(platform::Form& screen) override { printed.push_back(&screen); }
     platform::Dialogs& dialogs() override { return scriptedDialogs; }
     void OpenHelp(int context) override { helpContexts.push_back(context); }
+    void TaxYearChanged() override { ++taxYearChanges; }
     platform::Form& frmTitlepage() override { return *screens[Titlepage]; }
     platform::Form& frmEquity() override { return *screens[Equity]; }
     platform::Form& frmCalc() override { return *screens[Calc]; }
@@ -54,6 +55,7 @@ class TestShell : public Shell {
     std::vector<platform::Form*> printed;  // the screens File > Print was chosen on
     ScriptedDialogs scriptedDialogs;
     std::vector<int> helpContexts;
+    int taxYearChanges = 0;
     // The screens the shell hands out; a test puts its own screen in place of a placeholder.
     std::array<platform::Form*, 8> screens{};
 

@@ -16,6 +16,7 @@
 #include "results/Calc.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsPdf.h"
+#include "rules/TaxYears.h"
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/gui/PdfFile.h"
@@ -127,7 +128,7 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
     const QStringList lines = LinesOf(PdfText(pdf, /*layout=*/true));
     ASSERT_FALSE(lines.isEmpty());
     const QString all = lines.join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("Uses tax year 2000 Income Tax Rules and Rates")));
+    EXPECT_TRUE(all.contains(QString::fromLatin1(taxYearCaption(app->plan()))));
     // Box texts: each on the line of its label (the figures), or of its category (sub totals
     // and shares).
     // Each with its unit: dollars a year, dollars, or percent.
@@ -173,13 +174,25 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ExportOfFixture,
-                         ::testing::Values("sample.dta", "empty.dta", "invalid-budget.dta"),
+                         ::testing::Values("sample.dta", "empty.dta", "invalid-budget.dta",
+                                           "tax-years/married-min-ira-stocks.dta"),
                          fixtureTestName);
 
 }  // namespace
 
 // The export writes the texts of the calculation on the screen; a plan changed since then
 // (nothing on the screen can change it) does not reach the file.
+TEST_F(ExportTest, BothExportsNameThePlansTaxYear) {
+    Open("tax-years/married-min-ira-stocks.dta");
+    const QString csv = Export(ExportType::Csv, QStringLiteral("results.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\nyear,,Tax year,2026,"));
+    const QString pdf = Export(ExportType::PdfReport, QStringLiteral("results.pdf"));
+    EXPECT_TRUE(PdfText(pdf, /*layout=*/true)
+                    .contains(QStringLiteral("Uses tax year 2026 Income Tax Rules and Rates")));
+}
+
 TEST_F(ExportTest, WritesTheCalculationTheScreenShowsWithoutCalculatingAgain) {
     TfrmCalc& s = Open("sample.dta");
     app->plan().Budget = 1;

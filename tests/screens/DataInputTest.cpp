@@ -135,6 +135,7 @@ TEST_F(DataInputTest, TabOrderRunsFromShowResultsThroughTheResourceButtonsToTheC
                                             s.StringGridAge,
                                             s.StringGridBudget,
                                             s.StringGridInflation,
+                                            s.ComboBoxTaxYear,
                                             s.btnReturnToTiltleScreen,
                                             s.btnExit};
     std::vector<QWidget*> seen;

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector{N(p.Budget), N(p.AgeSelf)};
                 },
                 {"45000", "7"}},
-        TabCase{"InflationTabGoesToReturnToTitleScreen",
+        TabCase{"InflationTabGoesToTheTaxYear",
                 nullptr,
                 [](Application& a) { return dataInput(a).StringGridInflation; },
                 0,
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "4",
                 Qt::Key_Tab,
                 {},
-                [](Application& a) { return dataInput(a).btnReturnToTiltleScreen; },
+                [](Application& a) { return dataInput(a).ComboBoxTaxYear; },
                 "9",
                 [](const Plan& p) { return std::vector{N(p.Inflation)}; },
                 {"4"}},

@@ -268,7 +268,8 @@ TEST(ReportTaxYear, TextAndCsvShowTheYearAndTellOfAYearNotKnown) {
         << text.out;
     EXPECT_NE(run({"--csv", file.string()}).out.find("\r\nyear,,Tax year,2027 (2026 rules),"),
               std::string::npos);
-    EXPECT_EQ(run({fixtureFile("sample.dta").string()}).out.rfind("Tax year 2000\n\nPortfolio", 0), 0u);
+    EXPECT_EQ(run({fixtureFile("sample.dta").string()}).out.rfind("Tax year 2000\n\nPortfolio", 0),
+              0u);
 }
 
 // --tax-year works the plan out under another year and leaves the file as it was.
