@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The help quotes the tutorial's plan and the figures the Results screen shows for it; every
 one of them must be what korvela-report gives for tests/fixtures/tutorial.dta, so that a reader
-who follows the tutorial finds on the screen what the help says.
+who follows the tutorial finds on the screen what the help says. It also quotes figures of the
+tax years' law, each of which must be what that year's file gives the program.
 
-Usage: quoted_figures.py KORVELA_REPORT TUTORIAL_PLAN HELP_FOLDER
+Usage: quoted_figures.py KORVELA_REPORT TUTORIAL_PLAN HELP_FOLDER TAX_YEARS_FOLDER
 
-A quoted figure is marked in the page by an id beginning with "in-" (a value the reader types)
-or "out-" (a figure of the Results screen); the table below names the report field of each.
+A quoted figure is marked in the page by an id beginning with "in-" (a value the reader types),
+"out-" (a figure of the Results screen) or "law-" (a figure of a tax year's file); the tables
+below name the report field or the file's entry of each.
 """
 import json
 import re
@@ -121,10 +123,35 @@ FIGURES = [
     ("ranking.html", "out-ira-rv", "results", "categories.3.0.rv"),
 ]
 
+# page, id, tax year, entry of the year's file (keys and list indexes joined by dots)
+LAW = [
+    ("taxyears.html", "law-2000-std-single", "2000", "standardDeduction.single"),
+    ("taxyears.html", "law-2000-std-married", "2000", "standardDeduction.married"),
+    ("taxyears.html", "law-2000-exemption", "2000", "personalExemption.amount"),
+    ("taxyears.html", "law-2026-top1-single", "2026", "ordinaryIncome.single.bracketTops.0"),
+    ("taxyears.html", "law-2026-top1-married", "2026", "ordinaryIncome.married.bracketTops.0"),
+    ("taxyears.html", "law-2026-top2-single", "2026", "ordinaryIncome.single.bracketTops.1"),
+    ("taxyears.html", "law-2026-top2-married", "2026", "ordinaryIncome.married.bracketTops.1"),
+    ("taxyears.html", "law-2026-std-single", "2026", "standardDeduction.single"),
+    ("taxyears.html", "law-2026-std-married", "2026", "standardDeduction.married"),
+    ("taxyears.html", "law-2025-std-single", "2025", "standardDeduction.single"),
+    ("taxyears.html", "law-2025-std-married", "2025", "standardDeduction.married"),
+    ("taxyears.html", "law-2026-age65-single", "2026", "age65Addition.single"),
+    ("taxyears.html", "law-2026-age65-married", "2026", "age65Addition.marriedEachSpouse"),
+    ("taxyears.html", "law-2026-senior", "2026", "seniorDeduction.amountEachPerson"),
+    ("taxyears.html", "law-2026-senior-single", "2026", "seniorDeduction.phaseOutStartSingle"),
+    ("taxyears.html", "law-2026-senior-married", "2026", "seniorDeduction.phaseOutStartMarried"),
+    ("taxyears.html", "law-2026-cg0-single", "2026", "capitalGains.bandTopsSingle.0"),
+    ("taxyears.html", "law-2026-cg0-married", "2026", "capitalGains.bandTopsMarried.0"),
+    # The Uniform Lifetime Table starts at 72: its second entry is the divisor at 73.
+    ("taxyears.html", "law-2026-divisor-73", "2026",
+     "minimumIRAWithdrawal.uniformLifetimeTable.divisors.1"),
+]
+
 # The help names the radio button the reader clicks, the file holds the status it stores.
 HELP_WORDS = {("plan", "Married"): {"Yes": "Married", "No": "Single"}}
 
-MARKED = re.compile(r'<(\w+)\b[^>]*\bid="((?:in|out)-[^"]*)"[^>]*>(.*?)</\1>', re.S)
+MARKED = re.compile(r'<(\w+)\b[^>]*\bid="((?:in|out|law)-[^"]*)"[^>]*>(.*?)</\1>', re.S)
 # A figure with this many decimals can only have come from the program.
 LONG_DECIMAL = re.compile(r"-?\d+\.\d{6,}")
 
@@ -157,8 +184,14 @@ def leaves(data, path=""):
         yield path[:-1], data
 
 
+def law_text(value):
+    """A figure of the law as the help writes it: whole dollars with thousands separators."""
+    return f"{value:,}" if isinstance(value, int) else str(value)
+
+
 def main():
-    tool, plan, folder = sys.argv[1:4]
+    tool, plan, folder, years = sys.argv[1:5]
+    law = {p.stem: json.loads(p.read_text(encoding="utf-8")) for p in Path(years).glob("*.json")}
     reports = {"plan": report(tool, "--plan", plan), "results": report(tool, "--json", plan)}
     pages = {p.name: p.read_text(encoding="utf-8") for p in Path(folder).glob("*.html")}
     faults = []
@@ -182,6 +215,15 @@ def main():
         if marked[(page, ident)] != expected:
             faults.append(f'{page} #{ident} says "{marked[(page, ident)]}", '
                           f'the report\'s {path} is "{expected}"')
+    for page, ident, year, path in LAW:
+        listed.add((page, ident))
+        if (page, ident) not in marked:
+            faults.append(f'{page}: no figure with id="{ident}"')
+            continue
+        expected = law_text(field(law[year], path))
+        if marked[(page, ident)] != expected:
+            faults.append(f'{page} #{ident} says "{marked[(page, ident)]}", '
+                          f'the {year} file\'s {path} is "{expected}"')
     for page, ident in sorted(set(marked) - listed):
         faults.append(f'{page}: figure id="{ident}" is not in the table of this test')
 
