@@ -40,7 +40,20 @@ inline double roundToReal48AsDouble(long double x) {
     const bool tie = (restBits << 12) == 0 && restExponent + 40 == highExponent;
     // Zero, too small or too large for the format, infinite or NaN.
     const bool edge = highExponent - (kBias - 128) > 126U + 128U;
-    if (__builtin_expect(tie || edge, 0)) return static_cast<double>(roundToReal48(x));
+    if (__builtin_expect(tie, 0)) {
+        // x lies halfway between hi and hi + 2 rest: away from zero is the second when rest
+        // points away from zero, hi otherwise. Both sums are exact as doubles. Below the
+        // format's top binade only, where a carry cannot leave the format.
+        if (!edge && highExponent < kBias + 126)
+            return (rest < 0) == (x < 0) ? high + 2 * rest : high;
+        return static_cast<double>(roundToReal48(x));
+    }
+    if (__builtin_expect(edge, 0)) {
+        // Zero is the one edge a calculation stores often (a rate of 0 percent, an income
+        // floored at 0): it needs no call. Either zero stores as +0, as the definition has it.
+        if (x == 0.0L) return 0.0;
+        return static_cast<double>(roundToReal48(x));
+    }
     return high;
 }
 

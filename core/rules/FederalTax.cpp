@@ -23,6 +23,7 @@ FederalTax::FederalTax(Plan& plan) : m_plan(plan) {
 
 void FederalTax::useTaxYear(const TaxYearRules& rules) {
     m_taxYear = rules.taxYear;
+    m_selected = Selected::None;
     SingleBracketTop = rules.single.top;
     MarriedBracketTop = rules.married.top;
     SingleRate = reals(rules.single.rate);
@@ -89,18 +90,24 @@ void FederalTax::StandardDeductionCalculate() {
     }
 }
 
-void FederalTax::SeniorDeductionCalculate() {
+long double FederalTax::incomeTerms() const {
     const Plan& p = m_plan;
-    SeniorDeductionIncome = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) +
-                            p.BondInterest - p.BondTaxFreeInterest + p.StockDividends -
-                            p.StockTaxFreeDividends + p.MinIRAWithdrawal +
-                            static_cast<long double>(TaxableSocialSecurity) + p.WithdrawalNeeded;
+    return p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
+           p.BondTaxFreeInterest + p.StockDividends - p.StockTaxFreeDividends + p.MinIRAWithdrawal +
+           static_cast<long double>(TaxableSocialSecurity);
+}
+
+// Inline: an extended argument passed through memory would cost a stalled load at every call.
+[[gnu::always_inline]] inline void FederalTax::seniorDeductionOf(long double incomeTerms) {
+    const Plan& p = m_plan;
+    const long double income = incomeTerms + p.WithdrawalNeeded;
+    SeniorDeductionIncome = income;
     // Each person's amount less the phase-out share of the income above the start, in whole
     // dollars. The percent is divided by a hundred, not multiplied by 0.01, so that an exact
     // half (6 percent of 25 dollars) stays one and goes to the even neighbour.
     const auto eachPerson = [&](std::int32_t start) -> std::int32_t {
-        long double over = SeniorDeductionIncome - start;
-        if (over < 0) over = 0;
+        const long double over = income - start;
+        if (!(over > 0)) return SeniorDeductionAmount;
         const long double left =
             SeniorDeductionAmount - over * SeniorDeductionPhaseOutPercent / kHundred;
         return left <= 0 ? 0 : Round(left);
@@ -116,6 +123,8 @@ void FederalTax::SeniorDeductionCalculate() {
         if (p.AgeSpouse > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
     }
 }
+
+void FederalTax::SeniorDeductionCalculate() { seniorDeductionOf(incomeTerms()); }
 
 void FederalTax::TaxableSocialSecurityCalculate() {
     const Plan& p = m_plan;
@@ -145,30 +154,33 @@ void FederalTax::TaxableSocialSecurityCalculate() {
         return;
     }
     // The worksheet's caps: half the benefit in the lower band, 85 percent of it above; the
-    // taxable part is rounded once.
+    // taxable part is rounded once. (Lesser of two by value: std::min's references would send
+    // the extended values through memory.)
     if (!(ProvisionalIncome > SSThreshold1)) return;
+    const auto lesser = [](long double a, long double b) { return b < a ? b : a; };
     const long double halfBenefit = p.AnnualSocialSecurity * SSLowerBandShare;
     long double taxable =
-        std::min((ProvisionalIncome - SSThreshold1) * SSLowerBandShare, halfBenefit);
+        lesser((ProvisionalIncome - SSThreshold1) * SSLowerBandShare, halfBenefit);
     if (ProvisionalIncome > SSThreshold2)
-        taxable = std::min((ProvisionalIncome - SSThreshold2) * SSUpperBandShare +
-                               std::min(lowerBand, halfBenefit),
-                           p.AnnualSocialSecurity * SSUpperBandShare);
+        taxable = lesser(
+            (ProvisionalIncome - SSThreshold2) * SSUpperBandShare + lesser(lowerBand, halfBenefit),
+            p.AnnualSocialSecurity * SSUpperBandShare);
     TaxableSocialSecurity = Round(taxable);
 }
 
-void FederalTax::TaxableIncomeCalculate() {
+// Flattened: it runs for every holding row, and the deductions it calls are a few lines each.
+[[gnu::flatten]] void FederalTax::TaxableIncomeCalculate() {
     ExemptionsCalculate();
     StandardDeductionCalculate();
     const Plan& p = m_plan;
     if (SeniorDeductionInForce) {
-        SeniorDeductionCalculate();
-        TaxableIncome =
-            p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
-            p.BondTaxFreeInterest + p.StockDividends - p.StockTaxFreeDividends +
-            p.MinIRAWithdrawal + static_cast<long double>(TaxableSocialSecurity) -
-            static_cast<long double>(Exemptions) - static_cast<long double>(StandardDeduction) -
-            static_cast<long double>(SeniorDeduction) + p.WithdrawalNeeded;
+        // SeniorDeductionCalculate, on the income terms summed once for both: the sum goes on
+        // from them in the same order, so the taxable income is the formula's to the bit.
+        const long double terms = incomeTerms();
+        seniorDeductionOf(terms);
+        TaxableIncome = terms - static_cast<long double>(Exemptions) -
+                        static_cast<long double>(StandardDeduction) -
+                        static_cast<long double>(SeniorDeduction) + p.WithdrawalNeeded;
         if (TaxableIncome < 1) TaxableIncome = 0.0L;
         return;
     }
@@ -187,26 +199,30 @@ void FederalTax::IncrementalRateCalculate() {
 
 void FederalTax::selectIncrementalRate() {
     Plan& p = m_plan;
-    // The tests run in order and the last that holds wins.
+    // The tests run in order and the last that holds wins; the tops rise, so none holds
+    // after the first that fails.
     const auto select = [&](const std::vector<std::int32_t>& top, const std::vector<Real>& rate) {
         const std::size_t last = rate.size() - 1;
         if (TaxableIncome <= top[1]) p.IncrementalRate = rate[1];
-        for (std::size_t k = 1; k < last; ++k)
-            if (TaxableIncome > top[k]) p.IncrementalRate = rate[k + 1];
+        for (std::size_t k = 1; k < last && TaxableIncome > top[k]; ++k)
+            p.IncrementalRate = rate[k + 1];
     };
     if (isSingle()) select(SingleBracketTop, SingleRate);
     if (isMarried()) select(MarriedBracketTop, MarriedRate);
     if (TaxableIncome <= 0) p.IncrementalRate = 0.0L;
 }
 
+// The schedule already in place is not copied again: the working values would hold the same.
 void FederalTax::TaxBracketsSelect() {
-    if (isMarried()) {
+    if (isMarried() && m_selected != Selected::Married) {
         BracketTop = MarriedBracketTop;
         BracketRate = MarriedRate;
+        m_selected = Selected::Married;
     }
-    if (isSingle()) {
+    if (isSingle() && m_selected != Selected::Single) {
         BracketTop = SingleBracketTop;
         BracketRate = SingleRate;
+        m_selected = Selected::Single;
     }
 }
 
@@ -225,19 +241,18 @@ void FederalTax::FederalTaxCalculate() {
         BracketAmount[1] = TaxableIncome;
     else
         BracketAmount[1] = static_cast<long double>(BracketTop[1]);
-    for (int k = 2; k <= n - 1; ++k) {
-        if (TaxableIncome > BracketTop[k - 1]) {
-            if (TaxableIncome <= BracketTop[k])
-                BracketAmount[k] = TaxableIncome - BracketTop[k - 1];
-            else
-                BracketAmount[k] =
-                    static_cast<long double>(i32::sub(BracketTop[k], BracketTop[k - 1]));
-        }
+    // The tops rise: once the income is not above one, it is above none of the later.
+    for (int k = 2; k <= n - 1 && TaxableIncome > BracketTop[k - 1]; ++k) {
+        if (TaxableIncome <= BracketTop[k])
+            BracketAmount[k] = TaxableIncome - BracketTop[k - 1];
+        else
+            BracketAmount[k] = static_cast<long double>(i32::sub(BracketTop[k], BracketTop[k - 1]));
     }
     if (TaxableIncome > BracketTop[n - 1]) BracketAmount[n] = TaxableIncome - BracketTop[n - 1];
 
     std::int32_t tax = 0;
-    for (int k = 1; k <= n; ++k)
+    // The brackets the income does not reach, all after the first of them, add Round(0).
+    for (int k = 1; k <= n && BracketAmount[k] != 0; ++k)
         tax = i32::add(tax, Round(BracketRate[k] * BracketAmount[k] * kPercent));
     m_plan.FederalTax = tax;
 }

@@ -75,7 +75,9 @@ class FederalTax {
     std::vector<Real> BracketAmount;       // [1..n], dollars
     std::int32_t StandardDeduction = 0;
     std::int32_t Exemptions = 0;
-    Real SeniorDeductionIncome;  // the income that phases the senior deduction out
+    // The income that phases the senior deduction out, as summed in extended (the taxable
+    // income's own terms are not stored either before the whole is).
+    long double SeniorDeductionIncome = 0;
     std::int32_t SeniorDeduction = 0;
     std::int32_t SSThreshold1 = 0;
     std::int32_t SSThreshold2 = 0;
@@ -106,6 +108,10 @@ class FederalTax {
     // taxable income with the withdrawal.
     void capGainsRateByWithdrawal();
     void capGainsRateByBand();
+    // The income terms of the taxable income, before exemptions and deductions, summed in
+    // extended in the formula's order; and the senior deduction on them.
+    long double incomeTerms() const;
+    void seniorDeductionOf(long double incomeTerms);
 
     // A status that is neither leaves the figures that depend on it as they stand.
     bool isSingle() const { return m_held ? m_heldSingle : m_plan.isSingle(); }
@@ -113,6 +119,9 @@ class FederalTax {
 
     Plan& m_plan;
     std::int32_t m_taxYear = 0;
+    // Which schedule BracketTop and BracketRate hold.
+    enum class Selected { None, Single, Married };
+    Selected m_selected = Selected::None;
     bool m_held = false;
     bool m_heldSingle = false;
     bool m_heldMarried = false;

@@ -1,6 +1,10 @@
 #include "rules/TaxYears.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "plan/NumberText.h"
 
@@ -20,26 +24,39 @@ std::string yearText(const Plan& plan) {
 
 }  // namespace
 
+// A year's file and its rules once read.
+struct TaxYears::Year {
+    const TaxYearFile* file = nullptr;
+    std::once_flag read;
+    std::optional<TaxYearRules> rules;
+};
+
 const TaxYears& TaxYears::builtIn() {
     static const TaxYears years(taxYearFiles());
     return years;
 }
 
-TaxYears::TaxYears(std::span<const TaxYearFile> files) {
+TaxYears::TaxYears(std::span<const TaxYearFile> files) : m_files(files) {
+    std::vector<std::pair<std::int32_t, const TaxYearFile*>> found;
     for (const TaxYearFile& file : files) {
         if (!file.name.ends_with(kYearFileSuffix)) continue;
-        TaxYearRules rules = readTaxYearRules(file, files);
-        const std::string expected = IntToStr(rules.taxYear) + std::string(kYearFileSuffix);
-        if (file.name != expected)
-            throw TaxYearFileError(std::string(file.name) + ": holds tax year " +
-                                   IntToStr(rules.taxYear));
-        m_rules.push_back(std::move(rules));
+        const std::string_view stem =
+            file.name.substr(0, file.name.size() - kYearFileSuffix.size());
+        const bool digits = !stem.empty() && stem.size() <= 9 &&
+                            stem.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits) throw TaxYearFileError(std::string(file.name) + ": not named after its year");
+        found.emplace_back(static_cast<std::int32_t>(std::stol(std::string(stem))), &file);
     }
-    if (m_rules.empty()) throw TaxYearFileError("no tax year is known");
-    std::sort(m_rules.begin(), m_rules.end(),
-              [](const TaxYearRules& a, const TaxYearRules& b) { return a.taxYear < b.taxYear; });
-    for (const TaxYearRules& r : m_rules) m_years.push_back(r.taxYear);
+    if (found.empty()) throw TaxYearFileError("no tax year is known");
+    std::sort(found.begin(), found.end());
+    for (const auto& [year, file] : found) {
+        m_years.push_back(year);
+        m_read.push_back(std::make_unique<Year>());
+        m_read.back()->file = file;
+    }
 }
+
+TaxYears::~TaxYears() = default;
 
 bool TaxYears::isKnown(std::int32_t year) const {
     return std::binary_search(m_years.begin(), m_years.end(), year);
@@ -52,7 +69,15 @@ std::int32_t TaxYears::applied(std::int32_t year) const {
 
 const TaxYearRules& TaxYears::rules(std::int32_t year) const {
     const auto at = std::lower_bound(m_years.begin(), m_years.end(), applied(year));
-    return m_rules[static_cast<std::size_t>(at - m_years.begin())];
+    Year& y = *m_read[static_cast<std::size_t>(at - m_years.begin())];
+    std::call_once(y.read, [&] {
+        TaxYearRules rules = readTaxYearRules(*y.file, m_files);
+        if (rules.taxYear != *at)
+            throw TaxYearFileError(std::string(y.file->name) + ": holds tax year " +
+                                   IntToStr(rules.taxYear));
+        y.rules = std::move(rules);
+    });
+    return *y.rules;
 }
 
 std::string taxYearNamed(const Plan& plan) {

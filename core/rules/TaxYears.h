@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,11 +16,17 @@ namespace korvela {
 
 class TaxYears {
   public:
-    // The years built into the program (rules/taxyears), read once, at the first use.
+    // The years built into the program (rules/taxyears). Each year's file is read at the first
+    // use of its rules, so that the start of the program reads only the plan's year.
     static const TaxYears& builtIn();
 
-    // Reads every year file (*.json) among `files`. Throws TaxYearFileError.
+    // The years of the year files (YEAR.json) among `files`, which must outlive this object;
+    // a year's file is read when its rules are first asked for. Throws TaxYearFileError when
+    // there is no year file, or (from rules) when a year's file does not hold its rules.
     explicit TaxYears(std::span<const TaxYearFile> files);
+    ~TaxYears();
+    TaxYears(const TaxYears&) = delete;
+    TaxYears& operator=(const TaxYears&) = delete;
 
     // The known years, oldest first.
     const std::vector<std::int32_t>& known() const { return m_years; }
@@ -33,8 +40,10 @@ class TaxYears {
     const TaxYearRules& rules(std::int32_t year) const;
 
   private:
+    struct Year;
+    std::span<const TaxYearFile> m_files;
     std::vector<std::int32_t> m_years;
-    std::vector<TaxYearRules> m_rules;  // in the order of m_years
+    std::vector<std::unique_ptr<Year>> m_read;  // in the order of m_years
 };
 
 // The year as the plan names it: "2027", "2000" for a file without a year, or the text of a

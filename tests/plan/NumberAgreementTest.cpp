@@ -101,8 +101,12 @@ TEST(NumberAgreement, StoreRoundingMatchesTheArithmeticDefinition) {
          {std::ldexp(1.0L, 40) + 1.0L, -(std::ldexp(1.0L, 40) + 1.0L), std::ldexp(1.0L, 41) - 0.5L,
           std::ldexp(1.0L, 64) - 1.0L, std::ldexp(1.0L, -128), std::ldexp(0.75L, -127),
           std::ldexp(0.75L, -128), std::ldexp(0.9999L, 127), std::ldexp(0.5L, 128),
-          std::ldexp(1.0L, 127) - std::ldexp(1.0L, 70), HUGE_VALL, -HUGE_VALL, -0.0L,
-          std::nanl("")}) {
+          std::ldexp(1.0L, 127) - std::ldexp(1.0L, 70), HUGE_VALL, -HUGE_VALL, -0.0L, std::nanl(""),
+          // Ties in the top binade, whose carry leaves the format, and in the lowest.
+          std::ldexp(static_cast<long double>((std::uint64_t{1} << 41) - 1), 86),
+          -std::ldexp(static_cast<long double>((std::uint64_t{1} << 41) - 1), 86),
+          std::ldexp(static_cast<long double>((std::uint64_t{1} << 41) - 3), 85),
+          std::ldexp(static_cast<long double>((std::uint64_t{1} << 40) + 1), -169)}) {
         EXPECT_EQ(stored(x), roundToReal48(x)) << referenceText(x);
     }
 }

@@ -179,8 +179,13 @@ TEST(TaxYearFiles, AFileThatDoesNotHoldWhatTheRulesNeedIsRefused) {
             EXPECT_EQ(std::string(e.what()).rfind("2026.json: ", 0), 0u) << e.what();
         }
     }
+    // A file named after another year than it holds is refused when its rules are first read.
     const TaxYearFile misnamed[] = {{"2027.json", good}, files.back()};
-    EXPECT_THROW(TaxYears{misnamed}, TaxYearFileError);
+    const TaxYears years(misnamed);
+    EXPECT_EQ(years.known(), std::vector<std::int32_t>{2027});
+    EXPECT_THROW(years.rules(2027), TaxYearFileError);
+    const TaxYearFile unnamed[] = {{"next.json", good}};
+    EXPECT_THROW(TaxYears{unnamed}, TaxYearFileError);
 }
 
 // One federal tax run on pensions (and Social Security) alone. The arithmetic beside each case
