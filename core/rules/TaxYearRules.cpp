@@ -1,7 +1,7 @@
 #include "rules/TaxYearRules.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -148,44 +148,76 @@ void readMinimumWithdrawal(const Reader& r, const Json& g, std::span<const TaxYe
 
 }  // namespace
 
+namespace {
+
+// A number of the table: digits, and a point and digits after it. Read without the C library,
+// whose reading follows the locale's decimal separator, and exactly as a literal of the same
+// text is: the whole digits over a power of ten, each exact in extended, divide with one
+// rounding to the nearest.
+std::optional<long double> tableNumber(std::string_view text) {
+    constexpr std::size_t kMostDigits = 18;  // below 2^63 as one whole number
+    std::uint64_t digits = 0;
+    std::uint64_t scale = 1;
+    std::size_t count = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > kMostDigits) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) scale *= 10;
+    }
+    if (count == 0) return std::nullopt;
+    return static_cast<long double>(digits) / static_cast<long double>(scale);
+}
+
+}  // namespace
+
 JointLifeTable JointLifeTable::fromCsv(std::string_view csv) {
     JointLifeTable t;
     bool header = true;
     std::int32_t lastOwner = 0;
     while (!csv.empty()) {
         const std::size_t end = csv.find('\n');
-        std::string line(csv.substr(0, end));
+        std::string_view line = csv.substr(0, end);
         csv.remove_prefix(end == std::string_view::npos ? csv.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         if (header) {
             header = false;
             continue;
         }
-        const char* p = line.c_str();
-        char* next = nullptr;
-        errno = 0;
-        const long owner = std::strtol(p, &next, 10);
-        if (*next != ',') throw TaxYearFileError("joint life table: bad line " + line);
-        const long spouse = std::strtol(next + 1, &next, 10);
-        if (*next != ',') throw TaxYearFileError("joint life table: bad line " + line);
-        const long double divisor = std::strtold(next + 1, &next);
-        if (*next != '\0' || errno != 0 || !(divisor > 0))
-            throw TaxYearFileError("joint life table: bad line " + line);
+        const auto bad = [&] {
+            return TaxYearFileError("joint life table: bad line " + std::string(line));
+        };
+        const std::size_t first = line.find(',');
+        const std::size_t second =
+            first == std::string_view::npos ? first : line.find(',', first + 1);
+        if (second == std::string_view::npos) throw bad();
+        const auto owner = tableNumber(line.substr(0, first));
+        const auto spouse = tableNumber(line.substr(first + 1, second - first - 1));
+        const auto divisor = tableNumber(line.substr(second + 1));
+        if (!owner || !spouse || !divisor || !(*divisor > 0) || *owner != std::floor(*owner) ||
+            *spouse != std::floor(*spouse))
+            throw bad();
+        const auto ownerAge = static_cast<std::int32_t>(*owner);
+        const auto spouseAge = static_cast<std::int32_t>(*spouse);
         if (t.m_rows.empty()) {
-            t.m_youngestOwner = static_cast<std::int32_t>(owner);
-            t.m_youngestSpouse = static_cast<std::int32_t>(spouse);
+            t.m_youngestOwner = ownerAge;
+            t.m_youngestSpouse = spouseAge;
             t.m_rows.emplace_back();
-        } else if (owner != lastOwner) {
-            if (owner != lastOwner + 1)
+        } else if (ownerAge != lastOwner) {
+            if (ownerAge != lastOwner + 1)
                 throw TaxYearFileError("joint life table: owners are not one a year");
             t.m_rows.emplace_back();
         }
         std::vector<long double>& row = t.m_rows.back();
-        if (spouse != t.m_youngestSpouse + static_cast<long>(row.size()))
+        if (spouseAge != t.m_youngestSpouse + static_cast<std::int32_t>(row.size()))
             throw TaxYearFileError("joint life table: spouses are not one a year");
-        row.push_back(divisor);
-        lastOwner = static_cast<std::int32_t>(owner);
+        row.push_back(*divisor);
+        lastOwner = ownerAge;
     }
     if (t.m_rows.empty()) throw TaxYearFileError("joint life table: no rows");
     return t;

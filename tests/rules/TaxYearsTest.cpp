@@ -75,6 +75,28 @@ TEST(TaxYearFiles, TaxYear2000GivesTheRoutinesTheirOldConstantsBitForBit) {
         EXPECT_TRUE(sameExtended(minIRA.marriedDivisor(age), divisors[age - 55])) << age;
 }
 
+// The joint table's divisors are the extended values of their decimals, as literals are, and
+// read the same whatever the locale's decimal separator.
+TEST(TaxYearFiles, TheJointTableReadsItsDecimalsAsLiteralsAre) {
+    const JointLifeTable& table = TaxYears::builtIn().rules(2026).jointLifeTable;
+    EXPECT_EQ(table.youngestOwner(), 70);
+    EXPECT_EQ(table.oldestOwner(), 120);
+    EXPECT_EQ(table.youngestSpouse(), 20);
+    EXPECT_TRUE(sameExtended(table.divisor(70, 20), 65.2L));
+    EXPECT_TRUE(sameExtended(table.divisor(75, 64), 25.3L));
+    EXPECT_TRUE(sameExtended(table.divisor(120, 60), 27.1L));
+    EXPECT_TRUE(sameExtended(table.divisor(120, 109), 2.0L));
+    // Outside the table, the nearest ages in it.
+    EXPECT_TRUE(sameExtended(table.divisor(130, 15), table.divisor(120, 20)));
+    EXPECT_TRUE(sameExtended(table.divisor(75, 70), table.divisor(75, 64)));
+    const JointLifeTable small =
+        JointLifeTable::fromCsv("owner_age,spouse_age,distribution_period\r\n70,20,0.1\r\n");
+    EXPECT_TRUE(sameExtended(small.divisor(70, 20), 0.1L));
+    for (const char* bad :
+         {"h\n70,20,65,2\n", "h\n70,20\n", "h\n70,20,x\n", "h\n70,20,1\n70,22,1\n"})
+        EXPECT_THROW(JointLifeTable::fromCsv(bad), TaxYearFileError) << bad;
+}
+
 // Provisional income 34010, single: 0.85 x 10 + 4500 = 4508.5, which goes to the even 4508.
 // A 6-byte 0.85 (0.8500000000003638) gives 4508.500000000004 and so 4509: the digit moves.
 TEST(TaxYearFiles, TheUpperShareIsTheExtendedConstantWhereASixByteOneWouldMoveTheDigit) {
