@@ -28,7 +28,11 @@ DamagedPlanCopy::DamagedPlanCopy(std::filesystem::path dataFile)
 std::filesystem::path DamagedPlanCopy::nameFor(const std::filesystem::path& dataFile, int number) {
     std::filesystem::path copy = dataFile;
     copy += ".damaged";
-    if (number > 0) copy += "." + std::to_string(number);
+    // Two appends: GCC 12 at -O3 warns (-Wrestrict) of the concatenated temporary.
+    if (number > 0) {
+        copy += ".";
+        copy += std::to_string(number);
+    }
     return copy;
 }
 
