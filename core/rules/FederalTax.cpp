@@ -54,11 +54,18 @@ void FederalTax::useTaxYear(const TaxYearRules& rules) {
         SeniorDeductionPhaseOutSingle = rules.seniorDeduction->phaseOutStartSingle;
         SeniorDeductionPhaseOutMarried = rules.seniorDeduction->phaseOutStartMarried;
     }
-    // Room for either status's schedule, so that choosing one never allocates.
+    // Before any schedule was chosen the brackets in force are all 0, tops and rates, as a
+    // status that is neither leaves them (a schedule of 2000's five brackets for 2000).
+    if (BracketRate.empty()) {
+        BracketTop.assign(SingleBracketTop.size(), 0);
+        BracketRate.assign(SingleRate.size(), Real{});
+    }
+    // Room for either status's schedule, so that choosing one never allocates, and amounts
+    // for every bracket of the schedule in force, which a status that is neither keeps.
     const std::size_t brackets = std::max(SingleRate.size(), MarriedRate.size());
     BracketTop.reserve(brackets);
     BracketRate.reserve(brackets);
-    BracketAmount.resize(brackets);
+    BracketAmount.resize(std::max(brackets, BracketRate.size()));
 }
 
 FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {

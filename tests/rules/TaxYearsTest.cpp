@@ -345,6 +345,33 @@ INSTANTIATE_TEST_SUITE_P(
         FederalCase{"married, Social Security above the second threshold", 2026, "Yes", 60, 60,
                     36000, 50000, 26400, 32200, 0, 0, 44200, 4808, "12"}));
 
+// A status that is neither leaves the brackets as it finds them: all 0 before any schedule
+// was chosen, so no tax, as 2000's arrays of zeros always gave; and the schedule chosen last
+// after that, also across a change of year.
+TEST(YearGolden, AStatusThatIsNeitherTaxesByTheBracketsItFinds) {
+    for (const std::int32_t year : {2000, 2026}) {
+        Plan plan = planOfYear(year);
+        plan.Married = "";
+        plan.AnnualPensions = 90000.0L;
+        FederalTax tax(plan);
+        tax.FederalTaxCalculate();
+        EXPECT_EQ(plan.FederalTax, 0) << year;
+        EXPECT_EQ(tax.BracketTop.size() + 1, tax.BracketRate.size()) << year;
+    }
+    Plan plan = planOfYear(2026);
+    FederalTax tax(plan);
+    plan.Married = "Yes";
+    plan.AnnualPensions = 100000.0L + 32200;  // taxable 100000
+    tax.FederalTaxCalculate();
+    EXPECT_EQ(plan.FederalTax, 2480 + 9024);  // 10 % of 24800, 12 % of 75200
+    tax.useTaxYear(TaxYears::builtIn().rules(2000));
+    plan.Married = "";
+    tax.FederalTaxCalculate();
+    // The 2026 married schedule is still in force; the deductions of 2000 keep what they had.
+    EXPECT_EQ(tax.BracketRate.size(), 8u);
+    EXPECT_EQ(FloatToStr(tax.BracketRate[7]), "37");
+}
+
 struct CapGainsBandCase {
     std::int32_t year;
     const char* married;
