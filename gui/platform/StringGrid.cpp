@@ -40,6 +40,10 @@ void StringGrid::Detach() {
     OnExit = nullptr;
     OnPasteRefused = nullptr;
     disconnect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
+    disconnect(this, &StringGrid::EditorOpened, nullptr, nullptr);
+    disconnect(this, &StringGrid::EditorClosed, nullptr, nullptr);
+    disconnect(this, &StringGrid::PasteBegins, nullptr, nullptr);
+    disconnect(this, &StringGrid::PasteEnds, nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,6 +114,11 @@ void StringGrid::SetCellColor(const QColor& color) {
 CellUnit StringGrid::ColumnUnit(int col) const {
     if (col < 0 || col >= static_cast<int>(m_columnUnits.size())) return CellUnit::Number;
     return m_columnUnits[static_cast<std::size_t>(col)];
+}
+
+void StringGrid::SetMenuActions(const QList<QAction*>& actions) {
+    m_menuActions.clear();
+    for (QAction* action : actions) m_menuActions.append(action);
 }
 
 bool StringGrid::IsFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }

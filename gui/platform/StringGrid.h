@@ -25,6 +25,7 @@
 #include "platform/GridAxis.h"
 #include "platform/GridSelection.h"
 
+class QAction;
 class QInputEvent;
 class QLineEdit;
 class QScrollBar;
@@ -145,6 +146,8 @@ class StringGrid : public QFrame {
     void EditCell(int col, int row);
     // The open cell editor, or null.
     QLineEdit* Editor() const;
+    // The items a screen puts at the top of the grid's context menu, above Copy and Paste.
+    void SetMenuActions(const QList<QAction*>& actions);
     // Whether `w` is the grid or a widget inside it (its editor, its scroll bar).
     bool Contains(const QWidget* w) const;
     bool IsFixed(int col, int row) const;
@@ -152,6 +155,12 @@ class StringGrid : public QFrame {
   signals:
     // A typed key the cell's mask refuses, after the beep and the tip that says the limit.
     void KeyRefused(int col, int row, const QString& limit);
+    // A cell's editor opened, and later closed (its text committed or not).
+    void EditorOpened(int col, int row);
+    void EditorClosed(int col, int row);
+    // A paste on closed cells is about to write them, and has written them.
+    void PasteBegins();
+    void PasteEnds(const QRect& cells);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -164,7 +173,7 @@ class StringGrid : public QFrame {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // A grid without a scroll bar does not scroll by the wheel.
     void wheelEvent(QWheelEvent* event) override;
-    // Copy and Paste on the current cell.
+    // The screen's items, then Copy and Paste on the current cell.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -285,6 +294,7 @@ class StringGrid : public QFrame {
     std::vector<QString> m_cells;  // row by row, the fixed cells included
     QStringList m_columnTitles;
     std::vector<CellUnit> m_columnUnits;
+    QList<QPointer<QAction>> m_menuActions;  // of the context menu
 
     // Geometry and scrolling. The rows scroll from below the header; every column scrolls.
     GridAxis m_columns;

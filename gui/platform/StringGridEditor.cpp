@@ -31,6 +31,7 @@ bool StringGrid::Edit(const Pos& cell, QEvent* event) {
     m_editor = editor;
     m_editCell = cell;
     m_edited = false;
+    emit EditorOpened(cell.col, cell.row);
     editor->installEventFilter(this);
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& t) {
         if (editor != m_editor) return;
@@ -124,6 +125,7 @@ void StringGrid::CloseEditor() {
             alive->deleteLater();
         }
         update();
+        emit EditorClosed(m_lastEdited.col, m_lastEdited.row);
     }
 }
 

@@ -1,8 +1,8 @@
 // The string grid's pasting: a pasted text read by the kind of the cell it goes to, on a closed
 // cell, into an open editor, or as a block of cells copied from a spreadsheet; and the grid's
-// context menu. A number cell reads the text as a person writes a number and refuses, with a
-// message that says why, what cannot stand for a number it takes; every other cell fits the
-// text to its mask as typing does.
+// context menu, with the screen's items above Copy and Paste. A number cell reads the text as a
+// person writes a number and refuses, with a message that says why, what cannot stand for a number
+// it takes; every other cell fits the text to its mask as typing does.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -86,7 +86,10 @@ void StringGrid::PasteOnCell(const QString& pasted) {
         RefusePaste(m_current, why);
         return;
     }
-    StorePasted(m_current.col, m_current.row, text);
+    const Pos cell = m_current;
+    emit PasteBegins();
+    StorePasted(cell.col, cell.row, text);
+    emit PasteEnds(QRect(cell.col, cell.row, 1, 1));
 }
 
 void StringGrid::PasteIntoEditor(const QString& pasted) {
@@ -171,16 +174,18 @@ void StringGrid::PasteBlock(const Pos& from, const QList<QStringList>& rows) {
             texts[r].push_back(text);
         }
     }
+    emit PasteBegins();
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < static_cast<int>(texts[r].size()); ++c)
             StorePasted(from.col + c, from.row + r, texts[r][c]);
     // A screen that answered a cell with a message may have opened its editor again.
     CommitEdit();
+    const Pos to{from.col + width - 1, from.row + height - 1};
     if (m_rangeSelect) {
-        const Pos to{from.col + width - 1, from.row + height - 1};
         m_selection.SetStart(from);
         ApplySelection(from, to, Select::ClearAndSelect);
     }
+    emit PasteEnds(QRect(QPoint(from.col, from.row), QPoint(to.col, to.row)));
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
@@ -191,6 +196,11 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
                           : mapToGlobal(cell.center());
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("GridMenu"));
+    // The screen's items come first: Undo and Redo, which name what they would do.
+    for (QAction* action : m_menuActions)
+        if (action) menu->addAction(action);
+    if (!menu->isEmpty()) menu->addSeparator();
     // The line edit's words, so that a cell's menu reads as its editor's does.
     const auto entry = [](const char* text, QKeySequence::StandardKey key) {
         return QCoreApplication::translate("QLineEdit", text) + QLatin1Char('\t') +

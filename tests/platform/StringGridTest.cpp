@@ -640,6 +640,7 @@ struct BlockCase {
     const char* clipboard;
     std::vector<std::vector<const char*>> rows;  // the cells (0..2, 1..3) afterwards
     const char* refusal;
+    QRect pasted;  // the cells the paste said it wrote (none when refused)
 };
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.what; }
 
@@ -653,11 +654,19 @@ TEST_P(PasteBlock, FillsTheCellsFromTheCurrentOneOrNone) {
         grid->SetCell(1, row, "1");
         grid->SetCell(2, row, "N");
     }
+    std::vector<std::string> told;  // the paste's beginning and end, as the grid tells them
+    QObject::connect(grid, &StringGrid::PasteBegins, [&told] { told.push_back("begins"); });
+    QObject::connect(grid, &StringGrid::PasteEnds, [&told, &c](const QRect& cells) {
+        told.push_back(cells == c.pasted ? "ends" : "ends elsewhere");
+    });
     ASSERT_TRUE(FocusTo(grid));
     grid->SelectCell(0, 1);
     QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     ProcessEvents();
+    const std::vector<std::string> expected =
+        c.pasted.isNull() ? std::vector<std::string>{} : std::vector<std::string>{"begins", "ends"};
+    EXPECT_EQ(told, expected);
     for (int row = 1; row <= 3; ++row)
         for (int col = 0; col <= 2; ++col)
             EXPECT_EQ(grid->Cell(col, row), QString::fromUtf8(c.rows[row - 1][col]))
@@ -677,26 +686,70 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"TwoRowsOfASpreadsheet",
                   "Bond A\t$1,500.00\ty\r\nTreasury Bill 26\t2,000\tn\r\n",
                   {{"Bond A", "1500", "Y"}, {"Treasury B", "2000", "N"}, {"Old", "1", "N"}},
-                  ""},
+                  "",
+                  QRect(0, 1, 3, 2)},
         BlockCase{"AnEmptyCellEmptiesItsCell",
                   "\t\tY",
                   {{"", "", "Y"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
-                  ""},
+                  "",
+                  QRect(0, 1, 3, 1)},
         BlockCase{"OneCellWithCentsRefusesTheWholeBlock",
                   "Bond A\t1500\nBond B\t2,000.50",
                   {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
                   "Nothing was pasted: in row 2, Value ($), \"2,000.50\" has cents, and amounts "
-                  "are entered in whole dollars."},
+                  "are entered in whole dollars.",
+                  QRect()},
         BlockCase{"TooWideForTheGrid",
                   "A\t1\tY\tmore",
                   {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
                   "Nothing was pasted: the block has 4 columns, and from this cell the grid has "
-                  "room for 3."},
+                  "room for 3.",
+                  QRect()},
         BlockCase{"TooLongForTheGrid",
                   "A\nB\nC\nD\nE\nF",
                   {{"Old", "1", "N"}, {"Old", "1", "N"}, {"Old", "1", "N"}},
                   "Nothing was pasted: the block has 6 rows, and from this cell the grid has room "
-                  "for 5."}));
+                  "for 5.",
+                  QRect()}));
+
+// The screen's items head the grid's context menu, above Copy and Paste.
+TEST_F(GridFixture, TheContextMenuHasTheScreensItemsFirst) {
+    QAction undo(QStringLiteral("&Undo Budget"));
+    QAction redo(QStringLiteral("&Redo"));
+    grid->SetMenuActions({&undo, &redo});
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(1, 2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(grid, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text().section(QLatin1Char('\t'), 0, 0));
+    menu->close();
+    EXPECT_EQ(items, (QStringList{"&Undo Budget", "&Redo", "-", "&Copy", "&Paste"}));
+}
+
+// Each editor's opening is told, and its closing once, however it closes.
+TEST_F(GridFixture, TellsWhenAnEditorOpensAndCloses) {
+    std::vector<std::string> told;
+    QObject::connect(grid, &StringGrid::EditorOpened, [&told](int col, int row) {
+        told.push_back("opened " + std::to_string(col) + "," + std::to_string(row));
+    });
+    QObject::connect(grid, &StringGrid::EditorClosed, [&told](int col, int row) {
+        told.push_back("closed " + std::to_string(col) + "," + std::to_string(row));
+    });
+    TypeIntoCell(*grid, 1, 2, "12");
+    ASSERT_TRUE(CommitWithReturn(*grid));
+    TypeIntoCell(*grid, 0, 3, "A");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    TypeIntoCell(*grid, 2, 1, "y");
+    ClickOn(button);
+    ProcessEvents();
+    EXPECT_EQ(told, (std::vector<std::string>{"opened 1,2", "closed 1,2", "opened 0,3",
+                                              "closed 0,3", "opened 2,1", "closed 2,1"}));
+}
 
 TEST_F(GridFixture, ANameCellTakesLatinOneLettersAndRefusesOthers) {
     TypeIntoCell(*grid, 0, 1, "Caf\u00e9 \u20ac\u00fc\u0141");
