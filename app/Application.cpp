@@ -82,6 +82,10 @@ Application::Application(platform::MessageBoxes& boxes, platform::Dialogs& dialo
     m_debt = std::make_unique<TfrmDebt>(*this);
     m_entitlements = std::make_unique<TfrmEntitlements>(*this);
     m_watch = std::make_unique<EditWatch>([this] { keepRecoveryCopy(); });
+    // The copy follows every undo and redo at once; one that brings the plan back to what the
+    // plan file holds removes it, as a save does.
+    QObject::connect(&m_history, &platform::PlanHistory::replayed, &m_history,
+                     [this] { keepRecoveryCopy(); });
 }
 
 Application::~Application() = default;

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 
 namespace korvela {
@@ -53,6 +54,7 @@ class Application final : public Shell {
     void start();
 
     Plan& plan() override { return m_plan; }
+    platform::PlanHistory& history() override { return m_history; }
     platform::MessageBoxes& messageBoxes() override { return m_boxes; }
     void ExitProgram() override;
     bool SaveUserData() override;
@@ -96,6 +98,8 @@ class Application final : public Shell {
     std::optional<DamagedPlanCopy> m_damaged;
     QString m_helpFolder;
     Plan m_plan;
+    // One history for the plan, across the screens, for the whole run.
+    platform::PlanHistory m_history{m_plan};
     Calculation m_calculation;
     bool m_terminated = false;
     std::unique_ptr<TfrmTitlepage> m_titlepage;

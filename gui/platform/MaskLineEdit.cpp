@@ -47,7 +47,36 @@ QString MaskLineEdit::Refusal(const QString& typed) const {
     return v->Mask().Refusal(after, v->Limit());
 }
 
+namespace {
+enum class History { None, Undo, Redo };
+History historyKey(const QKeyEvent& event) {
+    const QKeyCombination key = event.keyCombination();
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) return History::Undo;
+    if (key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+        key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        return History::Redo;
+    return History::None;
+}
+}  // namespace
+
+bool MaskLineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !isReadOnly() &&
+        historyKey(*static_cast<QKeyEvent*>(event)) != History::None) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void MaskLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (const History key = historyKey(*event); key != History::None && !isReadOnly()) {
+        if (key == History::Undo)
+            undo();
+        else
+            redo();
+        event->accept();
+        return;
+    }
     if (event == QKeySequence::Paste) {
         Paste();
         event->accept();

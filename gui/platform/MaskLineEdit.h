@@ -1,7 +1,8 @@
 // The line edit of a grid cell. A paste, by Ctrl+V, the context menu, the middle button or a
 // drop, is handed to the grid, which reads it by the cell's kind (Pasted). A typed key that
 // the mask refuses changes nothing, also when it would replace selected text, and is told
-// with the limit the mask sets (KeyRefused).
+// with the limit the mask sets (KeyRefused). While it is open, Ctrl+Z and Ctrl+Shift+Z
+// (Ctrl+Y) undo and redo its own typing, before the screen's Undo and Redo take those keys.
 #pragma once
 
 #include <QClipboard>
@@ -27,6 +28,7 @@ class MaskLineEdit : public QLineEdit {
     void KeyRefused(const QString& limit);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -10,6 +10,9 @@
 namespace korvela {
 
 struct Plan;
+namespace platform {
+class PlanHistory;
+}
 
 // The help's context numbers.
 constexpr int kHelpContents = 0;
@@ -19,6 +22,8 @@ class Shell {
   public:
     virtual ~Shell() = default;
     virtual Plan& plan() = 0;
+    // The plan's history of changes, which every screen that edits the plan adds its steps to.
+    virtual platform::PlanHistory& history() = 0;
     virtual platform::MessageBoxes& messageBoxes() = 0;
     // The exit flow: the save question, then the exit question.
     virtual void ExitProgram() = 0;

@@ -4,11 +4,17 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PlanHistory.h"
 #include "rules/TaxYears.h"
 #include "screens/HoldingsGrid.h"
+#include "screens/PlanSteps.h"
 
 namespace korvela {
 
@@ -128,7 +134,40 @@ TfrmDataInput::TfrmDataInput(Shell& shell)
     makeMenu();
     orderTabs();
     nameForScreenReaders();
+    recordSteps();
     btnResults->setFocus();
+}
+
+// Each value box is a step when its editor closes, a paste into it too. The marital status is
+// a step when a click changes it (a status the screen shows from the plan is none).
+void TfrmDataInput::recordSteps() {
+    platform::PlanHistory& history = m_shell.history();
+    recordCellSteps<DataInputBoxStep>(
+        history, *this, *StringGridAge,
+        [this](int col, int /*row*/) {
+            return QStringLiteral("%1 (%2)").arg(
+                lblCurrentAge->text(), col == kSelfCol ? lblSelf->text() : lblSpouse->text());
+        },
+        lblCurrentAge->text());
+    const std::pair<platform::StringGrid*, QString> boxes[] = {
+        {StringGridBudget, QStringLiteral("Budget")},
+        {StringGridInflation, QStringLiteral("Inflation")},
+        {StringGridStateTaxRate, QStringLiteral("State Tax Rate")}};
+    for (const auto& [grid, name] : boxes)
+        recordCellSteps<DataInputBoxStep>(
+            history, *this, *grid, [name = name](int, int) { return name; }, name);
+    for (platform::StringGrid* grid :
+         {StringGridAge, StringGridBudget, StringGridInflation, StringGridStateTaxRate})
+        grid->SetMenuActions({hlpUndo, hlpRedo});
+}
+
+void TfrmDataInput::maritalStatusClicked(void (TfrmDataInput::*click)()) {
+    platform::PlanRecording recording(m_shell.history(), GrpBoxMarital);
+    (this->*click)();
+    PlanDifference change = recording.changes();
+    if (change.empty()) return;
+    m_shell.history().push(std::make_unique<MaritalStatusStep>(
+        StepPlace{this, nullptr}, std::move(change), RadioButtonS, RadioButtonMarried));
 }
 
 // The frames, grids and cells have no caption of their own: a screen reader says the labels
@@ -156,10 +195,10 @@ void TfrmDataInput::makePersonalData() {
     placeControl(RadioButtonMarried, layout::RadioButtonMarried);
     // Selecting a button, by the user or by the program, runs its click handler.
     connect(RadioButtonS, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButtonSClick();
+        if (on) maritalStatusClicked(&TfrmDataInput::RadioButtonSClick);
     });
     connect(RadioButtonMarried, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RadioButtonMarriedClick();
+        if (on) maritalStatusClicked(&TfrmDataInput::RadioButtonMarriedClick);
     });
     lblCurrentAge = makeLabel(this, QStringLiteral("Age"), layout::lblCurrentAge);
     lblSelf = makeLabel(this, QStringLiteral("Self"), layout::lblSelf);
@@ -262,6 +301,12 @@ void TfrmDataInput::makeMenu() {
                            [this] { hlpPrintClick(); });
     hlpExit =
         addMenuItem(hlpFile, "hlpExit", QStringLiteral("E&xit"), this, [this] { hlpExitClick(); });
+    QMenu* hlpEdit = addMenu(MainMenu(), "hlpEdit", QStringLiteral("&Edit"));
+    std::tie(hlpUndo, hlpRedo) = m_shell.history().addActionsTo(*this, "hlpUndo", "hlpRedo");
+    hlpEdit->addAction(hlpUndo);
+    hlpEdit->addAction(hlpRedo);
+    // A cell still being typed in is committed when the menu opens, so that Undo names it.
+    connect(hlpEdit, &QMenu::aboutToShow, this, [] { platform::commitOpenEdits(); });
     hlpHelp = addMenuItem(MainMenu(), "hlpHelp", QStringLiteral("&Help"), this,
                           [this] { hlpHelpClick(); });
 }

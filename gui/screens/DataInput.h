@@ -56,6 +56,9 @@ class TfrmDataInput : public platform::Form {
     QAction* hlpSave;
     QAction* hlpPrint;
     QAction* hlpExit;
+    // Edit > Undo and Edit > Redo, also the top items of the grids' context menus.
+    QAction* hlpUndo;
+    QAction* hlpRedo;
     QAction* hlpHelp;
 
   protected:
@@ -72,6 +75,9 @@ class TfrmDataInput : public platform::Form {
     void nameForScreenReaders();
     // Fills the tax year choice from the plan.
     void showTaxYear();
+    void recordSteps();
+    // The marital status changed by a click on one of its buttons: one step.
+    void maritalStatusClicked(void (TfrmDataInput::*click)());
 
     void RadioButtonSClick();
     void RadioButtonMarriedClick();

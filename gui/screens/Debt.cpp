@@ -29,7 +29,7 @@ TfrmDebt::TfrmDebt(Shell& shell)
                           {layout::frmDebt, layout::StringGridTitles, layout::kTitleRowHeight, 0,
                            layout::StringGridTable, layout::kTableRowHeight, layout::btnDeleteLine,
                            layout::btnReturnToMiscInput},
-                          &Plan::Bonds, kBondColumns, SelectedBondRow) {
+                          &Plan::Bonds, kBondColumns, SelectedBondRow, QStringLiteral("Bonds")) {
     lblRiskCatValues = platform::makeLabel(
         this,
         QStringLiteral("Portfolio Risk Categories are: Zero (0), Low (1), Medium (2), High (3)"),

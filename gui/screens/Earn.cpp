@@ -1,13 +1,16 @@
 #include "screens/Earn.h"
 
 #include <QLabel>
+#include <tuple>
 
 #include "plan/Plan.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "screens/HoldingsGrid.h"
+#include "screens/PlanSteps.h"
 
 namespace korvela {
 
@@ -69,6 +72,15 @@ TfrmEarnings::TfrmEarnings(Shell& shell)
              m_shell.messageBoxes());
     StringGridEarnings->SetColumnUnits({CellUnit::Dollars, CellUnit::Dollars});
     bindDone(*btnReturnToDataInput, *this, &TfrmEarnings::btnReturnToDataInputClick);
+    std::tie(mnuUndo, mnuRedo) = shell.history().addActionsTo(*this, "mnuUndo", "mnuRedo");
+    StringGridEarnings->SetMenuActions({mnuUndo, mnuRedo});
+    recordCellSteps<CellEditStep>(
+        shell.history(), *this, *StringGridEarnings,
+        [this](int col, int /*row*/) {
+            return QStringLiteral("Earnings (%1)")
+                .arg(col == kSelfCol ? lblSelf->text() : lblSpouse->text());
+        },
+        windowTitle());
 
     FormCreate();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Form.h"
 
+class QAction;
 class QLabel;
 
 namespace korvela {
@@ -27,6 +28,9 @@ class TfrmEarnings : public platform::Form {
     QLabel* lblSpouse;
     platform::StringGrid* StringGridEarnings;
     platform::Button* btnReturnToDataInput;
+    // Undo and Redo: window shortcuts, and the top items of the grid's context menu.
+    QAction* mnuUndo;
+    QAction* mnuRedo;
 
   protected:
     void FormActivate() override;

@@ -1,13 +1,16 @@
 #include "screens/Entitlements.h"
 
 #include <QLabel>
+#include <tuple>
 
 #include "plan/Plan.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "screens/HoldingsGrid.h"
+#include "screens/PlanSteps.h"
 
 namespace korvela {
 
@@ -85,6 +88,16 @@ TfrmEntitlements::TfrmEntitlements(Shell& shell)
     StringGridEntitlements->SetColumnUnits(
         {CellUnit::Number, CellUnit::Dollars, CellUnit::Dollars});
     bindDone(*btnReturnToDataInput, *this, &TfrmEntitlements::btnReturnToDataInputClick);
+    std::tie(mnuUndo, mnuRedo) = shell.history().addActionsTo(*this, "mnuUndo", "mnuRedo");
+    StringGridEntitlements->SetMenuActions({mnuUndo, mnuRedo});
+    recordCellSteps<CellEditStep>(
+        shell.history(), *this, *StringGridEntitlements,
+        [this](int col, int row) {
+            return QStringLiteral("%1 (%2)").arg(
+                StringGridEntitlements->Cell(kTitleCol, row),
+                col == kSelfCol ? lblSelf->text() : lblSpouse->text());
+        },
+        windowTitle());
 
     FormCreate();
 }

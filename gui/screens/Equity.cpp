@@ -31,7 +31,7 @@ TfrmEquity::TfrmEquity(Shell& shell)
           {layout::frmEquity, layout::StringGridTitles, layout::kTitleRowHeight,
            layout::kTitleLastRowHeight, layout::StringGridTable, layout::kTableRowHeight,
            layout::btnDeleteLine, layout::btnReturnToMiscInput},
-          &Plan::Stocks, kStockColumns, SelectedStockRow) {
+          &Plan::Stocks, kStockColumns, SelectedStockRow, QStringLiteral("Stocks")) {
     lblProbabilityInstruction = platform::makeLabel(
         this,
         QStringLiteral("Portfolio Risk Categories are:  Zero (0), Low (1), Medium (2), High (3)"),

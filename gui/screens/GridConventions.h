@@ -31,6 +31,7 @@ using platform::CellUnit;
 // One column of a holdings grid and of the title grid above it.
 template <class Row>
 struct HoldingsColumn {
+    std::string_view name;  // the field as a step of the history names it
     FieldKind kind;
     std::string Row::*text;     // Name or flag; null for a number column
     std::int32_t Row::*number;  // null for a Name or flag column
@@ -47,18 +48,21 @@ using HoldingsColumns = std::array<HoldingsColumn<Row>, N>;
 template <class Row>
 constexpr HoldingsColumn<Row> nameColumn(std::string Row::*field,
                                          std::array<std::string_view, 3> title, int width) {
-    return {FieldKind::Name, field, nullptr, "cccccccccc", CellUnit::Number, title, width, width};
+    return {"Name",           FieldKind::Name, field, nullptr, "cccccccccc",
+            CellUnit::Number, title,           width, width};
 }
 template <class Row>
-constexpr HoldingsColumn<Row> flagColumn(std::string Row::*field,
+constexpr HoldingsColumn<Row> flagColumn(std::string Row::*field, std::string_view name,
                                          std::array<std::string_view, 3> title, int width) {
-    return {FieldKind::Flag, field, nullptr, ">L", CellUnit::Number, title, width, width};
+    return {name, FieldKind::Flag, field, nullptr, ">L", CellUnit::Number, title, width, width};
 }
 template <class Row>
-constexpr HoldingsColumn<Row> numberColumn(std::int32_t Row::*field, std::string_view mask,
-                                           CellUnit unit, std::array<std::string_view, 3> title,
-                                           int width, int titleWidth = 0) {
-    return {FieldKind::Number,
+constexpr HoldingsColumn<Row> numberColumn(std::int32_t Row::*field, std::string_view name,
+                                           std::string_view mask, CellUnit unit,
+                                           std::array<std::string_view, 3> title, int width,
+                                           int titleWidth = 0) {
+    return {name,
+            FieldKind::Number,
             nullptr,
             field,
             mask,
@@ -85,52 +89,52 @@ constexpr int columnOf(const HoldingsColumns<Row, N>& columns, std::string Row::
 // Regular and Roth IRAs: the column order is the record's field order.
 inline constexpr HoldingsColumns<TIRAHolding, 7> kIRAColumns{
     nameColumn(&TIRAHolding::Name, {"Name or", "Short", "Description"}, 100),
-    numberColumn(&TIRAHolding::CurrentValue, "000000", CellUnit::Dollars,
+    numberColumn(&TIRAHolding::CurrentValue, "Current Value", "000000", CellUnit::Dollars,
                  {" Current", "  Value", "    ($)"}, 45),
-    numberColumn(&TIRAHolding::Interest, "00", CellUnit::Percent,
+    numberColumn(&TIRAHolding::Interest, "Interest", "00", CellUnit::Percent,
                  {" Interest", "Stock = 0", " (%/Year)"}, 55),
-    numberColumn(&TIRAHolding::Dividends, "00000", CellUnit::Dollars,
+    numberColumn(&TIRAHolding::Dividends, "Dividends", "00000", CellUnit::Dollars,
                  {" Dividends", " Bonds = 0", "   ($/Year)"}, 65),
-    numberColumn(&TIRAHolding::GrowthRate, "00", CellUnit::Percent,
+    numberColumn(&TIRAHolding::GrowthRate, "Growth Rate", "00", CellUnit::Percent,
                  {" Growth Rate", "  Bonds = 0", "    (%/Year)"}, 70),
-    numberColumn(&TIRAHolding::LossProbability, "00", CellUnit::Percent,
+    numberColumn(&TIRAHolding::LossProbability, "Probability of Loss", "00", CellUnit::Percent,
                  {" Probability", "  of Loss", "  (%/Year)"}, 65),
-    numberColumn(&TIRAHolding::RiskCategory, "0", CellUnit::Number,
+    numberColumn(&TIRAHolding::RiskCategory, "Risk Category", "0", CellUnit::Number,
                  {" Portfolio", "  Risk", "Category"}, 55),
 };
 
 // Bonds: the flag comes before the risk category and the probability of loss.
 inline constexpr HoldingsColumns<TBondHolding, 6> kBondColumns{
     nameColumn(&TBondHolding::Name, {"  Name or", "  Description of", "  Investment"}, 100),
-    numberColumn(&TBondHolding::CurrentValue, "000000", CellUnit::Dollars,
+    numberColumn(&TBondHolding::CurrentValue, "Current Value", "000000", CellUnit::Dollars,
                  {"Current", " Value", "   ($)"}, 50),
-    numberColumn(&TBondHolding::InterestRate, "00", CellUnit::Percent,
+    numberColumn(&TBondHolding::InterestRate, "Interest Rate", "00", CellUnit::Percent,
                  {"Interest", "  Rate", " (%/Yr)"}, 50),
-    flagColumn(&TBondHolding::TaxFree, {" Fed Tax", "   Free", "   (Y/N)"}, 60),
-    numberColumn(&TBondHolding::RiskCategory, "0", CellUnit::Number,
+    flagColumn(&TBondHolding::TaxFree, "Fed Tax Free", {" Fed Tax", "   Free", "   (Y/N)"}, 60),
+    numberColumn(&TBondHolding::RiskCategory, "Risk Category", "0", CellUnit::Number,
                  {" Portfolio", "    Risk", " Category"}, 60),
-    numberColumn(&TBondHolding::LossProbability, "00", CellUnit::Percent,
+    numberColumn(&TBondHolding::LossProbability, "Probability of Loss", "00", CellUnit::Percent,
                  {"  Probability", "    of loss", "    (%/Yr)"}, 73),
 };
 
 // Stocks: the two flags come before the loss factor and the risk category.
 inline constexpr HoldingsColumns<TStockHolding, 10> kStockColumns{
     nameColumn(&TStockHolding::Name, {"Name", "of", "Investment"}, 70),
-    numberColumn(&TStockHolding::Basis, "000000", CellUnit::Dollars,
+    numberColumn(&TStockHolding::Basis, "Basis", "000000", CellUnit::Dollars,
                  {"Current", " Basis", "   ($)"}, 50),
-    numberColumn(&TStockHolding::CurrentValue, "000000", CellUnit::Dollars,
+    numberColumn(&TStockHolding::CurrentValue, "Current Value", "000000", CellUnit::Dollars,
                  {"Current", " Value", "  ($)"}, 50),
-    numberColumn(&TStockHolding::Dividends, "000000", CellUnit::Dollars,
+    numberColumn(&TStockHolding::Dividends, "Dividends", "000000", CellUnit::Dollars,
                  {"Annual", " Div", "($/Yr)"}, 45),
-    numberColumn(&TStockHolding::CapGainsDistribution, "000000", CellUnit::Dollars,
-                 {" Cap Gains", "Distribution", "  ($/Yr)"}, 75),
-    numberColumn(&TStockHolding::PriceGrowth, "00", CellUnit::Percent,
+    numberColumn(&TStockHolding::CapGainsDistribution, "Cap Gains Distribution", "000000",
+                 CellUnit::Dollars, {" Cap Gains", "Distribution", "  ($/Yr)"}, 75),
+    numberColumn(&TStockHolding::PriceGrowth, "Price Growth", "00", CellUnit::Percent,
                  {"Price", "Growth", "(%/Yr)"}, 50),
-    flagColumn(&TStockHolding::AutoReinvest, {" Auto", "Reinvest", " (Y/N)"}, 55),
-    flagColumn(&TStockHolding::TaxFree, {" Fed Tax", "  Free", "  (Y/N)"}, 60),
-    numberColumn(&TStockHolding::LossFactor, "00", CellUnit::Percent, {"Loss", "Factor", "(%/Yr)"},
-                 60),
-    numberColumn(&TStockHolding::RiskCategory, "0", CellUnit::Number,
+    flagColumn(&TStockHolding::AutoReinvest, "Auto Reinvest", {" Auto", "Reinvest", " (Y/N)"}, 55),
+    flagColumn(&TStockHolding::TaxFree, "Fed Tax Free", {" Fed Tax", "  Free", "  (Y/N)"}, 60),
+    numberColumn(&TStockHolding::LossFactor, "Loss Factor", "00", CellUnit::Percent,
+                 {"Loss", "Factor", "(%/Yr)"}, 60),
+    numberColumn(&TStockHolding::RiskCategory, "Risk Category", "0", CellUnit::Number,
                  {" Portfolio", " Risk", " Category"}, 55, 65),
 };
 

@@ -1,20 +1,29 @@
 #include "screens/HoldingsTableScreen.h"
 
+#include <tuple>
+
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 
 namespace korvela {
+
+namespace {
+// The delete asks nothing: Ctrl+Z brings the line back.
+const char* const kDeleteLineHint =
+    "Deletes the selected line at once; Ctrl+Z brings the line back.";
+}  // namespace
 
 template <class Row, std::size_t N>
 HoldingsTableScreen<Row, N>::HoldingsTableScreen(Shell& shell, const QString& caption,
                                                  const Layout& layout,
                                                  HoldingsTable<Row> Plan::*table,
                                                  const HoldingsColumns<Row, N>& columns,
-                                                 int& selectedRow)
+                                                 int& selectedRow, const QString& tableName)
     : platform::Form(caption, layout.frm, false),
       m_shell(shell),
-      m_table(shell, table, columns, selectedRow),
+      m_table(shell, table, columns, selectedRow, tableName, QStringLiteral("Line")),
       m_titleLastRowHeight(layout.titleLastRowHeight) {
     using namespace platform;
     constexpr int kColCount = static_cast<int>(N);
@@ -37,6 +46,9 @@ HoldingsTableScreen<Row, N>::HoldingsTableScreen(Shell& shell, const QString& ca
                   &HoldingsTableScreen::StringGridTableExit});
     bindClick(*btnDeleteLine, *this, &HoldingsTableScreen::btnDeleteLineClick);
     bindDone(*btnReturnToMiscInput, *this, &HoldingsTableScreen::btnReturnToMiscInputClick);
+    btnDeleteLine->SetHint(QString::fromLatin1(kDeleteLineHint));
+    std::tie(mnuUndo, mnuRedo) = shell.history().addActionsTo(*this, "mnuUndo", "mnuRedo");
+    StringGridTable->SetMenuActions({mnuUndo, mnuRedo});
 
     FormCreate();
 }

@@ -3,6 +3,7 @@
 // its caption, its layout, its table and its selected row, and adds its own label.
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <cstddef>
 
@@ -24,6 +25,9 @@ class HoldingsTableScreen : public platform::Form {
     platform::StringGrid* StringGridTable;
     platform::Button* btnDeleteLine;
     platform::Button* btnReturnToMiscInput;
+    // Undo and Redo: window shortcuts, and the top items of the grid's context menu.
+    QAction* mnuUndo;
+    QAction* mnuRedo;
 
   protected:
     // The rows of the screen's layout table for the controls the two screens share.
@@ -39,9 +43,10 @@ class HoldingsTableScreen : public platform::Form {
     };
 
     // `selectedRow`: the screen's selected row of the data grid, kept while it is hidden.
+    // `tableName`: the table as the steps of the history name it ("Bonds").
     HoldingsTableScreen(Shell& shell, const QString& caption, const Layout& layout,
                         HoldingsTable<Row> Plan::*table, const HoldingsColumns<Row, N>& columns,
-                        int& selectedRow);
+                        int& selectedRow, const QString& tableName);
 
     void FormActivate() override;
 

@@ -1,8 +1,10 @@
 #include "screens/IRAs.h"
 
 #include <QLabel>
+#include <tuple>
 
 #include "platform/Controls.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 
 namespace korvela {
@@ -35,13 +37,18 @@ constexpr int kIRAGridRows = MaxHoldings + 1;
 
 constexpr std::string_view kInterestMessage = "Can not show both Interest and Dividends/Growth.";
 
+// The deletes ask nothing: Ctrl+Z brings the row back.
+const char* const kDeleteRowHint = "Deletes the selected row at once; Ctrl+Z brings the row back.";
+
 }  // namespace
 
 TfrmIRAs::TfrmIRAs(Shell& shell)
     : platform::Form(QStringLiteral("IRAs"), layout::frmIRAs, false),
       m_shell(shell),
-      m_iras(shell, &Plan::RegularIRAs, kIRAColumns, SelectedIRARow),
-      m_roth(shell, &Plan::RothIRAs, kIRAColumns, SelectedRothRow) {
+      m_iras(shell, &Plan::RegularIRAs, kIRAColumns, SelectedIRARow, QStringLiteral("Regular IRAs"),
+             QStringLiteral("Row")),
+      m_roth(shell, &Plan::RothIRAs, kIRAColumns, SelectedRothRow, QStringLiteral("Roth IRAs"),
+             QStringLiteral("Row")) {
     using namespace platform;
     lblRegularIRAs = makeLabel(this, QStringLiteral("Regular IRAs"), layout::lblRegularIRAs);
     StringGridIRATitles = makeTitleGrid(this, layout::StringGridIRATitles, kColCount,
@@ -80,6 +87,11 @@ TfrmIRAs::TfrmIRAs(Shell& shell)
     bindClick(*btnDeleteRowIRA, *this, &TfrmIRAs::btnDeleteRowIRAClick);
     bindClick(*btnDeleteRowRoth, *this, &TfrmIRAs::btnDeleteRowRothClick);
     bindDone(*btnReturnToMiscInput, *this, &TfrmIRAs::btnReturnToMiscInputClick);
+    btnDeleteRowIRA->SetHint(QString::fromLatin1(kDeleteRowHint));
+    btnDeleteRowRoth->SetHint(QString::fromLatin1(kDeleteRowHint));
+    std::tie(mnuUndo, mnuRedo) = shell.history().addActionsTo(*this, "mnuUndo", "mnuRedo");
+    StringGridIRAs->SetMenuActions({mnuUndo, mnuRedo});
+    StringGridRothIRAs->SetMenuActions({mnuUndo, mnuRedo});
 
     FormCreate();
 }
@@ -114,27 +126,44 @@ void TfrmIRAs::StringGridRothIRAsSetEditText(int ACol, int ARow, const QString& 
 // holding), never both. The stored values of the other fields decide, before the reported
 // text is stored: even a 0 typed as interest clears the dividends and growth. The message
 // closed the cell's editor in the middle of typing; the user goes on typing into the same cell
-// after pressing OK, so the rest of the number joins what was typed before.
+// after pressing OK, so the rest of the number joins what was typed before. The clearing and
+// the typing into the cell are one step of the history.
 void TfrmIRAs::storeIRACell(IRAsBinding& iras, int ACol, int ARow, const QString& Value) {
     if (hasTableRow(ARow) && !m_inInterestRule) {
-        m_inInterestRule = true;
         TIRAHolding& row = iras.table()[ARow + 1];
-        platform::StringGrid& grid = iras.grid();
-        const QString zero = QStringLiteral("0");
-        if (ACol == kIRAInterestCol && (row.Dividends > 0 || row.GrowthRate > 0)) {
+        const bool clearsGrowth =
+            ACol == kIRAInterestCol && (row.Dividends > 0 || row.GrowthRate > 0);
+        const bool clearsInterest =
+            (ACol == kIRADividendsCol || ACol == kIRAGrowthRateCol) && row.Interest > 0;
+        if (clearsGrowth || clearsInterest) {
+            m_inInterestRule = true;
+            platform::StringGrid& grid = iras.grid();
+            const bool typing = grid.Editor() != nullptr;
+            const int before = iras.newestStep();
             iras.warn(kInterestMessage);
-            row.Dividends = 0;
-            grid.SetCell(kIRADividendsCol, ARow, zero);
-            row.GrowthRate = 0;
-            grid.SetCell(kIRAGrowthRateCol, ARow, zero);
-            grid.EditCell(ACol, ARow);
-        } else if ((ACol == kIRADividendsCol || ACol == kIRAGrowthRateCol) && row.Interest > 0) {
-            iras.warn(kInterestMessage);
-            row.Interest = 0;
-            grid.SetCell(kIRAInterestCol, ARow, zero);
-            grid.EditCell(ACol, ARow);
+            const int typed = iras.newestStep() != before ? iras.newestStep() : 0;
+            PlanDifference cleared;
+            {
+                platform::PlanRecording clearing(m_shell.history(), this);
+                const QString zero = QStringLiteral("0");
+                if (clearsGrowth) {
+                    row.Dividends = 0;
+                    grid.SetCell(kIRADividendsCol, ARow, zero);
+                    row.GrowthRate = 0;
+                    grid.SetCell(kIRAGrowthRateCol, ARow, zero);
+                } else {
+                    row.Interest = 0;
+                    grid.SetCell(kIRAInterestCol, ARow, zero);
+                }
+                cleared = clearing.changes();
+            }
+            iras.interestRuleCleared(ACol, ARow, std::move(cleared), typed);
+            if (typing) {
+                iras.continueTyping();
+                grid.EditCell(ACol, ARow);
+            }
+            m_inInterestRule = false;
         }
-        m_inInterestRule = false;
     }
     iras.setEditText(ACol, ARow, Value);
 }

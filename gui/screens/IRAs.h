@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "screens/HoldingsGridBinding.h"
 
+class QAction;
 class QLabel;
 
 namespace korvela {
@@ -33,6 +34,9 @@ class TfrmIRAs : public platform::Form {
     platform::Button* btnDeleteRowRoth;
     QLabel* lblRiskCatInstruction;
     platform::Button* btnReturnToMiscInput;
+    // Undo and Redo: window shortcuts, and the top items of both grids' context menus.
+    QAction* mnuUndo;
+    QAction* mnuRedo;
 
   protected:
     void FormActivate() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/Plan.h"
+#include "platform/PlanHistory.h"
 #include "platform/Shell.h"
 #include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
@@ -29,6 +30,7 @@ class TestShell : public Shell {
     }
 
     Plan& plan() override { return m_plan; }
+    platform::PlanHistory& history() override { return m_history; }
     platform::MessageBoxes& messageBoxes() override { return boxes; }
     void ExitProgram() override { ++exitCalls; }
     bool SaveUserData() override {
@@ -61,6 +63,7 @@ class TestShell : public Shell {
 
   private:
     Plan m_plan;
+    platform::PlanHistory m_history{m_plan};
     std::array<std::unique_ptr<platform::Form>, 8> m_placeholders;
 };
 
