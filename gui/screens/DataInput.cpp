@@ -238,8 +238,14 @@ void TfrmDataInput::makeFinancialAssumptions() {
     ComboBoxTaxYear = makeChoiceBox(this, layout::ComboBoxTaxYear);
     ComboBoxTaxYear->setToolTip(
         QStringLiteral("The year whose federal income tax rules work out the results."));
-    connect(ComboBoxTaxYear, &QComboBox::activated, this,
-            [this](int index) { ComboBoxTaxYearChange(index); });
+    connect(ComboBoxTaxYear, &QComboBox::activated, this, [this](int index) {
+        platform::PlanRecording recording(m_shell.history(), ComboBoxTaxYear);
+        ComboBoxTaxYearChange(index);
+        PlanDifference change = recording.changes();
+        if (change.empty()) return;
+        m_shell.history().push(std::make_unique<TaxYearStep>(StepPlace{this, ComboBoxTaxYear},
+                                                             std::move(change), m_shell));
+    });
     lblStateTaxRate = makeLabel(this, QStringLiteral("State and Local Incremental Tax Rate, %/Yr"),
                                 layout::lblStateTaxRate);
     StringGridStateTaxRate = makeOneCellGrid(this, layout::StringGridStateTaxRate);

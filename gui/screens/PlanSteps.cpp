@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "plan/Plan.h"
+#include "platform/Shell.h"
 
 namespace korvela {
 
@@ -17,6 +18,14 @@ void MaritalStatusStep::showPlace() {
     // The button that the status brought back selects is where the user looks.
     for (QRadioButton* button : {m_single, m_married})
         if (button->isChecked()) button->setFocus(Qt::OtherFocusReason);
+}
+
+TaxYearStep::TaxYearStep(const StepPlace& place, PlanDifference change, Shell& shell)
+    : PlanStep(QStringLiteral("Tax Year"), place, std::move(change)), m_shell(shell) {}
+
+void TaxYearStep::showPlace() {
+    PlanStep::showPlace();
+    m_shell.TaxYearChanged();
 }
 
 GridSteps::GridSteps(platform::PlanHistory& history, platform::StringGrid& grid,

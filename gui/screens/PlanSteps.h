@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace korvela {
 
+class Shell;
+
 using platform::PlanStep;
 using platform::StepPlace;
 
@@ -72,6 +74,19 @@ class MaritalStatusStep final : public PlanStep {
   private:
     QRadioButton* m_single;
     QRadioButton* m_married;
+};
+
+// The tax year chosen on the data input screen: "Tax Year". Every screen that shows the year
+// while open follows its undo and redo.
+class TaxYearStep final : public PlanStep {
+  public:
+    TaxYearStep(const StepPlace& place, PlanDifference change, Shell& shell);
+
+  protected:
+    void showPlace() override;
+
+  private:
+    Shell& m_shell;
 };
 
 // Makes the steps of one grid's own changes: each cell editor's life from its opening to its

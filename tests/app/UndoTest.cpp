@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/RecoveryCopy.h"
+#include "app/Titlepage.h"
 #include "plan/UserDataFile.h"
 #include "platform/PlanHistory.h"
 #include "screens/GridConventions.h"
@@ -238,6 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(CommitWithReturn(grid));
                  },
                  "&Undo Budget"},
+        KindCase{"TaxYear", nullptr, Screen::DataInput,
+                 [](Application& a) {
+                     QComboBox& year = *dataInput(a).ComboBoxTaxYear;
+                     ASSERT_TRUE(FocusTo(&year));
+                     QTest::keyClick(&year, Qt::Key_Down);
+                     EXPECT_EQ(a.plan().TaxYear, 2025);
+                 },
+                 "&Undo Tax Year"},
         KindCase{"LeaveCheckCorrection",
                  [](Plan& p) {
                      p.Bonds[1].RiskCategory = 7;
@@ -366,6 +376,37 @@ TEST_F(UndoTest, ValuesOnlyAFileCanHoldComeBackWhole) {
     EXPECT_EQ(app->plan().Budget, -5);
     EXPECT_EQ(input.StringGridBudget->Cell(0, 0), "-5");
     EXPECT_EQ(bytes(), userDataFileBytes(plan));
+}
+
+// The title screen's caption follows the year that an undo or a redo brings, and a year line
+// only a file holds ("02025") comes back as it was read.
+TEST_F(UndoTest, TheTaxYearComesBackWithTheTitleCaptionAndTheFilesOwnLine) {
+    writeBytes(dataFile(), readBytes(fixtureFile("married-couple.dta")) + "02025\r\n");
+    start();
+    ASSERT_EQ(app->plan().TaxYearLine, "02025");
+    const std::string before = bytes();
+    const QString caption = titlepage(*app).lblTaxYear->text();
+    ASSERT_TRUE(caption.contains("2025"));
+    open(Screen::DataInput);
+    QComboBox& year = *dataInput(*app).ComboBoxTaxYear;
+    ASSERT_TRUE(FocusTo(&year));
+    QTest::keyClick(&year, Qt::Key_Down);
+    ASSERT_EQ(app->plan().TaxYear, 2026);
+    const QString chosen = titlepage(*app).lblTaxYear->text();
+    ASSERT_TRUE(chosen.contains("2026"));
+    ClickOn(dataInput(*app).btnIRAs);
+    ASSERT_TRUE(Activate(app->frmIRAs()));
+
+    PressUndo();
+    ASSERT_TRUE(Activate(app->frmDataInput()));
+    EXPECT_EQ(titlepage(*app).lblTaxYear->text(), caption);
+    EXPECT_EQ(year.currentText(), "2025");
+    EXPECT_TRUE(year.hasFocus());
+    EXPECT_EQ(app->plan().TaxYearLine, "02025");
+    EXPECT_EQ(whereBytesDiffer(bytes(), before), "");
+    PressRedoY();
+    EXPECT_EQ(titlepage(*app).lblTaxYear->text(), chosen);
+    EXPECT_EQ(year.currentText(), "2026");
 }
 
 class UndoRecoveryTest : public UndoTest {
