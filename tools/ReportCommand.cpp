@@ -8,11 +8,14 @@
 #include <system_error>
 
 #include "calculation/Calculation.h"
+#include "calculation/ComparisonCsv.h"
+#include "calculation/PlanComparison.h"
 #include "calculation/ResultsCsv.h"
 #include "plan/NumberText.h"
 #include "plan/Plan.h"
 #include "plan/UserDataFile.h"
 #include "rules/TaxYears.h"
+#include "tools/ComparisonReport.h"
 #include "tools/PlanJson.h"
 #include "tools/ResultsReport.h"
 
@@ -92,6 +95,31 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
     return warned ? kReportLoadWarning : kReportOk;
 }
 
+// The two files side by side: each read as for its results, then compared by the core, which
+// works each out with a calculation of its own.
+int printComparison(const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    Plan plans[2];
+    bool warned = false;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (load(plans[i], options.files[i], err) == LoadResult::Warned) warned = true;
+    const PlanComparison comparison =
+        comparePlans(plans[0], plans[1], options.files[0], options.files[1]);
+    switch (options.mode) {
+        case ReportMode::Json:
+            out << comparisonToJson(comparison)
+                       .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                << '\n';
+            break;
+        case ReportMode::Csv:
+            out << comparisonToCsv(comparison);
+            break;
+        default:
+            out << comparisonToText(comparison);
+            break;
+    }
+    return warned ? kReportLoadWarning : kReportOk;
+}
+
 // The mode an option chooses; none for an argument that chooses no mode.
 std::optional<ReportMode> modeOption(const std::string& arg) {
     if (arg == "--json") return ReportMode::Json;
@@ -142,6 +170,9 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
             options.files.push_back(arg);
         } else if (arg == "--") {
             onlyFiles = true;
+        } else if (arg == "--compare") {
+            if (options.compare) return UsageError{"--compare is given twice"};
+            options.compare = true;
         } else if (arg == "--help" || arg == "-h") {
             return ReportOptions{ReportMode::Help, {}, {}};
         } else if (arg == "--version") {
@@ -162,12 +193,19 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
         return UsageError{"--plan reads one file"};
     if (options.mode == ReportMode::Plan && options.taxYear)
         return UsageError{"--plan and --tax-year cannot be used together"};
+    if (options.compare && options.mode == ReportMode::Plan)
+        return UsageError{"--plan and --compare cannot be used together"};
+    if (options.compare && options.files.size() != 2)
+        return UsageError{"--compare needs two files, this plan and the other"};
+    if (options.compare && options.taxYear)
+        return UsageError{"--compare and --tax-year cannot be used together"};
     return options;
 }
 
 std::string reportUsage() {
     return "Usage: korvela-report [--json | --csv] [FILE...]\n"
            "       korvela-report [--json | --csv] --tax-year YEAR [FILE...]\n"
+           "       korvela-report --compare [--json | --csv] FILE OTHER\n"
            "       korvela-report --plan [FILE]\n"
            "       korvela-report --help | --version\n"
            "\n"
@@ -190,6 +228,13 @@ std::string reportUsage() {
            knownYearsText() +
            "), without changing the file; the\n"
            "             report names the plan's own year beside it\n"
+           "  --compare  print the comparison of the plans FILE and OTHER, as the Compare\n"
+           "             Plans window shows it: every Results box in both with the\n"
+           "             difference (OTHER's figure less FILE's) and its percentage of\n"
+           "             FILE's figure, every holding's Retention Value and place in its\n"
+           "             category list, and every entered value that differs; with --json\n"
+           "             or --csv in that form, the CSV the bytes that the window's File >\n"
+           "             Export Comparison writes\n"
            "  --plan     print the entered values of the plan data file FILE as JSON\n"
            "  --help     print this text\n"
            "  --version  print the version of korvela-report\n"
@@ -230,6 +275,7 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         case ReportMode::Results:
         case ReportMode::Json:
         case ReportMode::Csv:
+            if (options.compare) return printComparison(options, out, err);
             return printResults(options, out, err);
     }
     return kReportUsageError;

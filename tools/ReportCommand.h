@@ -25,6 +25,9 @@ struct ReportOptions {
     std::vector<std::string>
         files;  // the plan data files; the one in the current folder when empty
     std::optional<std::int32_t> taxYear;  // --tax-year: a known year, in place of the plans'
+    // --compare: the two files side by side, in the mode's form (text, JSON or CSV), instead
+    // of the results of each.
+    bool compare = false;
 };
 
 // What is wrong with a command line, in one line for standard error.

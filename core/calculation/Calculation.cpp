@@ -136,6 +136,7 @@ const ResultTexts& Calculation::Calculate() {
             // A 32-bit whole number shows the same in general format as in integer text.
             IntToStr(e.Value, row.value);
             FloatToStr(e.RetentionValue, row.rv);
+            row.from = e.From;
         }
     }
     return out;

@@ -15,7 +15,7 @@ constexpr int kLowCategory = 1;  // its bonds carry a mark with a blank
 }  // namespace
 
 void CategoryRanking::append(int k, std::string_view mark, const std::string& name,
-                             std::int32_t value, Real retentionValue) {
+                             std::int32_t value, Real retentionValue, HoldingRow from) {
     CategoryCount[k] = i32::add(CategoryCount[k], 1);
     TRankedHolding& e = CategoryHoldings[k][static_cast<std::size_t>(CategoryCount[k])];
     // The mark and as much of the name as fits, put together first and stored once.
@@ -27,6 +27,7 @@ void CategoryRanking::append(int k, std::string_view mark, const std::string& na
     e.Name.assign(text, markLength + nameLength);
     e.Value = value;
     e.RetentionValue = retentionValue;
+    e.From = from;
     CategoryTotal[k] = i32::add(CategoryTotal[k], value);
 }
 
@@ -40,21 +41,26 @@ void CategoryRanking::LoadArrays() {
             e.Name.clear();
             e.Value = 0;
             e.RetentionValue = Real{};
+            e.From = {};
         }
     }
     CategoryCount.fill(0);
     const Plan& p = m_plan;
     for (int k = 0; k < kRiskCategories; ++k) {
         CategoryTotal[k] = 0;
-        const auto appendNamedRows = [this, k](const auto& table, std::string_view mark) {
-            for (const auto& h : table)
+        const auto appendNamedRows = [this, k](const auto& table, std::string_view mark,
+                                               HoldingsTableId id) {
+            int row = 0;
+            for (const auto& h : table) {
+                ++row;
                 if (h.RiskCategory == k && !h.Name.empty())
-                    append(k, mark, h.Name, h.CurrentValue, h.RetentionValue);
+                    append(k, mark, h.Name, h.CurrentValue, h.RetentionValue, {id, row});
+            }
         };
-        appendNamedRows(p.Bonds, k == kLowCategory ? "B: " : "B:");
-        appendNamedRows(p.Stocks, "S:");
-        appendNamedRows(p.RegularIRAs, "I:");
-        appendNamedRows(p.RothIRAs, "R:");
+        appendNamedRows(p.Bonds, k == kLowCategory ? "B: " : "B:", HoldingsTableId::Bonds);
+        appendNamedRows(p.Stocks, "S:", HoldingsTableId::Stocks);
+        appendNamedRows(p.RegularIRAs, "I:", HoldingsTableId::RegularIRAs);
+        appendNamedRows(p.RothIRAs, "R:", HoldingsTableId::RothIRAs);
     }
     m_filled = CategoryCount;
     // Without a positive investment total there is nothing to take a share of.

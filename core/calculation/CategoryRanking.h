@@ -18,6 +18,7 @@ struct TRankedHolding {
     std::string Name;  // the table's mark and the holding's name, at most kMaxNameLength characters
     std::int32_t Value = 0;
     Real RetentionValue;
+    HoldingRow From{};  // the holdings row the entry lists
 };
 
 class CategoryRanking {
@@ -47,7 +48,7 @@ class CategoryRanking {
 
     void quicksort(int lo, int hi);
     void append(int k, std::string_view mark, const std::string& name, std::int32_t value,
-                Real retentionValue);
+                Real retentionValue, HoldingRow from);
 
     const Plan& m_plan;
     std::array<SortKey, kMaxCategoryEntries + 1> m_keys{};

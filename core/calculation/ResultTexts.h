@@ -16,6 +16,7 @@ struct RankedRowText {
     std::string name;   // table mark and holding name, at most kMaxNameLength characters
     std::string value;  // CurrentValue, general format
     std::string rv;     // RetentionValue, general format
+    HoldingRow from{};  // not shown: the holdings row the entry lists
 };
 
 struct ResultTexts {

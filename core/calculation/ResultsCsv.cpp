@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calculation/CsvText.h"
 #include "plan/Latin1.h"
 
 namespace korvela {
@@ -18,32 +19,15 @@ using Row = std::array<std::string_view, kColumnCount>;
 constexpr Row kColumns = {"kind", "control", "label", "text", "category",
                           "rank", "name",    "value", "rv"};
 
-// Quoted when the field holds a separator, a quote or a line end, and also when it starts or
-// ends with a blank, which some spreadsheets would otherwise drop ("I:  Money mkt  ").
-void appendField(std::string& out, std::string_view field) {
-    const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-    if (!quote) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 void appendRow(std::string& out, const std::string* file, const Row& fields) {
     bool first = true;
     if (file) {
-        appendField(out, *file);
+        appendCsvField(out, *file);
         first = false;
     }
     for (const std::string_view field : fields) {
         if (!first) out += ',';
-        appendField(out, field);
+        appendCsvField(out, field);
         first = false;
     }
     out += "\r\n";

@@ -92,6 +92,14 @@ class HoldingsTable {
     std::array<Row, MaxHoldings> m_rows{};
 };
 
+// The four holdings tables, in the order the ranking visits them, and one row of one of them.
+enum class HoldingsTableId { Bonds, Stocks, RegularIRAs, RothIRAs };
+struct HoldingRow {
+    HoldingsTableId table = HoldingsTableId::Bonds;
+    int row = 0;  // 1 to MaxHoldings; 0 for none
+    bool operator==(const HoldingRow&) const = default;
+};
+
 struct Plan {
     Plan();
 
