@@ -10,14 +10,16 @@ namespace {
 const char* const kProgram = "korvela";
 
 const char* const kHelpText =
-    "Usage: korvela [OPTION]...\n"
+    "Usage: korvela [OPTION]... [FILE]\n"
     "Korvela shows which savings to cash out first, and which to keep longest, when money is\n"
-    "needed for the year's budget in retirement. It opens the plan UserData.dta of the folder\n"
-    "it is started in.\n"
+    "needed for the year's budget in retirement. It opens the plan FILE, or without one the\n"
+    "plan UserData.dta of the folder it is started in.\n"
     "\n"
     "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
+    "      --last-plan  open the plan used last, as the desktop's menu does; the first time,\n"
+    "                   UserData.dta in the folder Korvela of the documents folder\n"
+    "  -h, --help       show this help and exit\n"
+    "  -v, --version    show the version and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME, -style NAME or -reverse, are accepted too.\n"
     "korvela-report prints the results of a plan without a graphical desktop.\n";
@@ -74,7 +76,12 @@ bool needsDisplayServer(const QString& platforms) {
 }
 
 CommandLineVerdict end(int status, QString out, QString err) {
-    return {false, status, std::move(out), std::move(err)};
+    CommandLineVerdict verdict;
+    verdict.run = false;
+    verdict.status = status;
+    verdict.out = std::move(out);
+    verdict.err = std::move(err);
+    return verdict;
 }
 
 }  // namespace
@@ -92,8 +99,11 @@ CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnviron
                                   QStringLiteral("show this help and exit"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("show the version and exit"));
+    const QCommandLineOption lastPlan(QStringLiteral("last-plan"),
+                                      QStringLiteral("open the plan used last"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lastPlan);
     const QString platformName = QStringLiteral("platform");
     for (const QtOption& o : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
@@ -106,11 +116,20 @@ CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnviron
     if (!parser.parse(args))
         return end(kExitUsage, {},
                    QStringLiteral("%1: %2\n").arg(kProgram, parser.errorText()) + tryHelp);
-    if (!parser.positionalArguments().isEmpty())
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
         return end(kExitUsage, {},
-                   QStringLiteral("%1: unexpected argument '%2'; korvela opens the plan of the "
-                                  "folder it is started in.\n")
-                           .arg(kProgram, parser.positionalArguments().first()) +
+                   QStringLiteral("%1: unexpected argument '%2'; korvela opens one plan.\n")
+                           .arg(kProgram, files.at(1)) +
+                       tryHelp);
+    if (!files.isEmpty() && files.front().isEmpty())
+        return end(kExitUsage, {},
+                   QStringLiteral("%1: the plan's file name is empty\n").arg(kProgram) + tryHelp);
+    if (!files.isEmpty() && parser.isSet(lastPlan))
+        return end(kExitUsage, {},
+                   QStringLiteral("%1: --last-plan and a plan file '%2' cannot be used "
+                                  "together\n")
+                           .arg(kProgram, files.front()) +
                        tryHelp);
     if (parser.isSet(help)) return end(kExitOk, QString::fromLatin1(kHelpText), {});
     if (parser.isSet(version))
@@ -124,7 +143,10 @@ CommandLineVerdict readCommandLine(const QStringList& args, const DisplayEnviron
         return end(kExitFailure, {},
                    QString::fromLatin1(kNoDisplayText) + QLatin1String(kResultsWithoutWindow) +
                        QLatin1Char('\n'));
-    return {};
+    CommandLineVerdict verdict;
+    if (!files.isEmpty()) verdict.planFile = files.front();
+    verdict.lastPlan = parser.isSet(lastPlan);
+    return verdict;
 }
 
 }  // namespace korvela

@@ -1,5 +1,6 @@
-// The command line of korvela: --help and --version, Qt's own options, and nothing else. Read
-// before the toolkit starts, so that it works without a display and touches no file.
+// The command line of korvela: the plan file to open, --last-plan (the desktop entry's), --help
+// and --version, Qt's own options, and nothing else. Read before the toolkit starts, so that it
+// works without a display and touches no file.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,10 @@ struct CommandLineVerdict {
     int status = 0;
     QString out;  // for standard output
     QString err;  // for standard error
+    // The plan to open: FILE as given; with neither it nor --last-plan, UserData.dta of the
+    // working folder.
+    QString planFile;
+    bool lastPlan = false;  // --last-plan: the plan used last (the desktop entry's start)
 };
 
 // Exit statuses of korvela.

@@ -95,10 +95,14 @@ TfrmTitlepage::TfrmTitlepage(Shell& shell, const std::filesystem::path& loadFile
     btnEnterData->setFocus();
 
     QMenu* mnuFile = addMenu(MainMenu(), "mnuFile", QStringLiteral("&File"));
+    mnuOpen = addOpenItem(mnuFile, "mnu", *this, m_shell);
     mnuSave =
         addMenuItem(mnuFile, "mnuSave", QStringLiteral("&Save"), this, [this] { mnuSaveClick(); });
+    mnuSaveAs = addSaveAsItem(mnuFile, "mnu", *this, m_shell);
     mnuPrint = addMenuItem(mnuFile, "mnuPrint", QStringLiteral("&Print"), this,
                            [this] { mnuPrintClick(); });
+    mnuRecent = addRecentPlans(mnuFile, "mnu", m_shell);
+    mnuFile->addSeparator();
     mnuExit =
         addMenuItem(mnuFile, "mnuExit", QStringLiteral("&Exit"), this, [this] { mnuExitClick(); });
     QMenu* mnuHelp = addMenu(MainMenu(), "mnuHelp", QStringLiteral("&Help"));

@@ -10,6 +10,7 @@
 #include "plan/UserDataFile.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/PlanFileMenu.h"
 #include "platform/Shell.h"
 
 namespace korvela {
@@ -32,8 +33,11 @@ class TfrmTitlepage : public platform::Form {
     QPlainTextEdit* memoDescription;
     platform::Button* btnEnterData;
     platform::Button* btnExit;
+    QAction* mnuOpen;
     QAction* mnuSave;
+    QAction* mnuSaveAs;
     QAction* mnuPrint;
+    std::array<QAction*, platform::kRecentPlans> mnuRecent;
     QAction* mnuExit;
     QAction* mnuHelpContent;
     QAction* mnuTutorial;

@@ -1,5 +1,6 @@
 // Korvela: which savings to cash out first, and which to keep longest, in retirement.
 #include <QApplication>
+#include <QFile>
 #include <QSessionManager>
 #include <cstdio>
 #include <optional>
@@ -7,7 +8,9 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/HelpLocation.h"
+#include "app/PlanSettings.h"
 #include "app/SessionBus.h"
+#include "app/StartingPlan.h"
 #include "app/ToolkitStart.h"
 
 int main(int argc, char** argv) {
@@ -34,9 +37,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvela.Korvela"));
     korvela::platform::QtMessageBoxes boxes;
     korvela::platform::QtDialogs dialogs;
+    korvela::PlanSettings settings(korvela::PlanSettings::userFile());
+    // From a terminal: the plan named, or UserData.dta of the working folder; from the desktop's
+    // menu, the plan used last, which is never left loose in the home folder.
+    const korvela::StartingPlan start =
+        verdict.lastPlan ? korvela::lastPlanStart(settings, korvela::PlanFolders::ofUser())
+        : verdict.planFile.isEmpty()
+            ? korvela::StartingPlan{korvela::kUserDataFileName}
+            : korvela::StartingPlan{QFile::encodeName(verdict.planFile).toStdString()};
     const std::unique_ptr<korvela::Application> app = korvela::Application::launch(
-        boxes, dialogs, korvela::kUserDataFileName,
-        korvela::helpFolderFor(QCoreApplication::applicationDirPath()));
+        boxes, dialogs, start, korvela::helpFolderFor(QCoreApplication::applicationDirPath()),
+        settings);
     if (!app) return korvela::kExitFailure;
     // The end of the desktop session: the program may ask its save question only when the
     // session manager grants it; either way what was typed is kept in the recovery copy.

@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // The plans Korvela used go to settings of the run's own.
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
     korvela::platform::writeFileAtomically(folder / korvela::kUserDataFileName,

@@ -17,6 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
+# Korvela keeps the plans it used in its settings: here, never the user's own.
+export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # A free display number, chosen by the server itself.

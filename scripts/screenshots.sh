@@ -11,6 +11,8 @@ mkdir -p "$out"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
+# Korvela keeps the plans it used in its settings: here, never the user's own.
+export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp "$here/tests/fixtures/sample.dta" "$work/UserData.dta"
 

@@ -20,6 +20,13 @@ int typeOfFile(const QString& file, const std::vector<FileType>& types, int chos
     return chosen;
 }
 
+QStringList filtersOf(const std::vector<FileType>& types) {
+    QStringList filters;
+    for (const FileType& type : types)
+        filters << QStringLiteral("%1 (*.%2)").arg(type.name, type.suffix);
+    return filters;
+}
+
 }  // namespace
 
 bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
@@ -29,14 +36,13 @@ bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
 }
 
 SaveChoice QtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& suggested,
-                               const std::vector<FileType>& types) {
+                               const std::vector<FileType>& types, Replacing replacing) {
     commitOpenEdits();
-    QStringList filters;
-    for (const FileType& type : types)
-        filters << QStringLiteral("%1 (*.%2)").arg(type.name, type.suffix);
+    const QStringList filters = filtersOf(types);
     QFileDialog dialog(parent, caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, replacing == Replacing::CallerAsks);
     dialog.setNameFilters(filters);
     // The dialog adds the suffix itself, so that its question before replacing a file is asked
     // about the file that will really be written.
@@ -54,6 +60,17 @@ SaveChoice QtDialogs::SaveFile(QWidget* parent, const QString& caption, const QS
     const QString file = dialog.selectedFiles().front();
     return {file, typeOfFile(file, types,
                              static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+QString QtDialogs::OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                            const std::vector<FileType>& types) {
+    commitOpenEdits();
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filtersOf(types) << QStringLiteral("All files (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace korvela::platform

@@ -67,7 +67,7 @@ QWidget* clientOf(QWidget* parent) {
 }
 
 Form::Form(const QString& caption, QSize clientSize, int pointSize, bool bold)
-    : QWidget(nullptr, Qt::Window), m_client(new QWidget(this)) {
+    : QWidget(nullptr, Qt::Window), m_caption(caption), m_client(new QWidget(this)) {
     setWindowTitle(caption);
     setFont(screenFont(pointSize, bold));
     auto* layout = new QVBoxLayout(this);
@@ -102,6 +102,10 @@ QMenuBar* Form::MainMenu() {
 }
 
 Form* Form::Current() { return current().data(); }
+
+void Form::SetPlanName(const QString& name) {
+    setWindowTitle(name.isEmpty() ? m_caption : m_caption + QStringLiteral(" \u2014 ") + name);
+}
 
 void Form::Show() {
     if (!isVisible()) {

@@ -37,6 +37,11 @@ class Form : public QWidget {
     // Hides this form, then shows `target`.
     void GoTo(Form& target);
 
+    // The caption as designed, and the name of the plan file it names after it: with a name,
+    // the window's caption is "Title Page — base.dta"; with none, the caption alone.
+    QString Caption() const { return m_caption; }
+    void SetPlanName(const QString& name);
+
     // The menu bar above the client area, created on first use.
     QMenuBar* MainMenu();
 
@@ -64,6 +69,7 @@ class Form : public QWidget {
   private:
     void Activate();
 
+    QString m_caption;
     QWidget* m_client;
     QMenuBar* m_menu = nullptr;
     bool m_placed = false;

@@ -29,6 +29,7 @@ MsgAnswer QtMessageBoxes::Show(MsgKind kind, const QString& text) {
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
     switch (kind) {
         case MsgKind::Warning:
             box.setWindowTitle(QStringLiteral("Warning"));
@@ -41,19 +42,24 @@ MsgAnswer QtMessageBoxes::Show(MsgKind kind, const QString& text) {
             ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
             break;
         case MsgKind::Confirmation:
+        case MsgKind::ConfirmationWithCancel:
             box.setWindowTitle(QStringLiteral("Confirm"));
             box.setIcon(QMessageBox::Question);
             yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
             no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+            if (kind == MsgKind::ConfirmationWithCancel)
+                cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
             box.setDefaultButton(yes);
             break;
     }
     if (ok) box.setEscapeButton(ok);
+    if (cancel) box.setEscapeButton(cancel);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == ok) return MsgAnswer::Ok;
     if (clicked && clicked == yes) return MsgAnswer::Yes;
     if (clicked && clicked == no) return MsgAnswer::No;
+    if (cancel) return MsgAnswer::Cancel;
     return MsgAnswer::None;
 }
 

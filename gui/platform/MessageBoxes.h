@@ -5,14 +5,17 @@
 
 namespace korvela::platform {
 
-enum class MsgKind { Warning, Information, Confirmation };
-enum class MsgAnswer { Ok, Yes, No, None };  // None: closed without an answer
+// ConfirmationWithCancel: a question whose third answer leaves everything as it was.
+enum class MsgKind { Warning, Information, Confirmation, ConfirmationWithCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel, None };  // None: closed without an answer
 
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
     // Modal. Warning: caption "Warning", warning icon, "OK". Information: caption
     // "Information", "OK". Confirmation: caption "Confirm", question icon, "&Yes" and "&No".
+    // ConfirmationWithCancel: the same with "Cancel" as well, which Escape and closing the box
+    // answer.
     virtual MsgAnswer Show(MsgKind kind, const QString& text) = 0;
     // The application's default error box: caption "Korvela", the system's text.
     virtual void ShowError(const QString& text) = 0;

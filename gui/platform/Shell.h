@@ -3,6 +3,9 @@
 // Results screen among them, know the program through it alone.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/MessageBoxes.h"
@@ -29,6 +32,25 @@ class Shell {
     virtual void ExitProgram() = 0;
     // Writes the plan data file; on failure shows the error box and returns false.
     virtual bool SaveUserData() = 0;
+    // File > Save As...: the save dialog over `screen`; the plan is then saved as the file
+    // chosen and goes on there. False when it was not saved.
+    virtual bool SaveUserDataAs(platform::Form& screen) = 0;
+    // File > Open...: the open dialog over `screen`; the plan chosen is then opened in place of
+    // the one open.
+    virtual void OpenUserData(platform::Form& screen) = 0;
+    // Opens the plan file `file` in place of the one open, as File > Open does once a file is
+    // chosen. False when the plan open stays.
+    virtual bool OpenUserDataFile(const QString& file) = 0;
+    // The plans used last, whole paths, newest first; the plan open is the first.
+    virtual QStringList RecentPlans() = 0;
+    // Whether the plan open has a file on disk, as it was last read or saved.
+    virtual bool PlanHasFile() = 0;
+    // File > Compare With: this plan beside the plan file `other`; with no file, the one the
+    // open dialog over `screen` chooses.
+    virtual void ComparePlans(platform::Form& screen, const QString& other) = 0;
+    // File > Compare With > This Plan as Last Saved: the plan's file beside the plan with the
+    // changes not yet saved.
+    virtual void CompareWithSaved(platform::Form& screen) = 0;
     // File > Print: prints `screen`, the screen whose menu was used, after the print dialog.
     virtual void ShowPrintHint(platform::Form& screen) = 0;
     // The print and file dialogs.

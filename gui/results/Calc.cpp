@@ -227,12 +227,17 @@ void TfrmCalc::makeQuickHelpPanel() {
 void TfrmCalc::makeMenu() {
     using platform::addMenuItem;
     QMenu* hlpFile = platform::addMenu(MainMenu(), "hlpFile", QStringLiteral("&File"));
+    hlpOpen = platform::addOpenItem(hlpFile, "hlp", *this, m_shell);
     hlpSave =
         addMenuItem(hlpFile, "hlpSave", QStringLiteral("&Save"), this, [this] { hlpSaveClick(); });
+    hlpSaveAs = platform::addSaveAsItem(hlpFile, "hlp", *this, m_shell);
+    hlpCompare = platform::addCompareMenu(hlpFile, "hlp", *this, m_shell);
     hlpPrint = addMenuItem(hlpFile, "hlpPrint", QStringLiteral("&Print"), this,
                            [this] { hlpPrintClick(); });
     hlpExport = addMenuItem(hlpFile, "hlpExport", QStringLiteral("&Export Results..."), this,
                             [this] { hlpExportClick(); });
+    hlpRecent = platform::addRecentPlans(hlpFile, "hlp", m_shell);
+    hlpFile->addSeparator();
     hlpExit =
         addMenuItem(hlpFile, "hlpExit", QStringLiteral("E&xit"), this, [this] { hlpExitClick(); });
     QMenu* hlpThisScreen =

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/EditBox.h"
 #include "platform/Form.h"
+#include "platform/PlanFileMenu.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "results/QuickHelp.h"
@@ -79,9 +80,13 @@ class TfrmCalc : public platform::Form {
     QPlainTextEdit* memoHelp;
     platform::Button* btnExitMemoHelp;
 
+    QAction* hlpOpen;
     QAction* hlpSave;
+    QAction* hlpSaveAs;
+    platform::CompareMenu hlpCompare;
     QAction* hlpPrint;
     QAction* hlpExport;
+    std::array<QAction*, platform::kRecentPlans> hlpRecent;
     QAction* hlpExit;
     QAction* mnuGenereal;
     QAction* hlpRiskCategories;

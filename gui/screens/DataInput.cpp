@@ -301,10 +301,15 @@ void TfrmDataInput::makeNotesAndBottomRow() {
 void TfrmDataInput::makeMenu() {
     using namespace platform;
     QMenu* hlpFile = addMenu(MainMenu(), "hlpFile", QStringLiteral("&File"));
+    hlpOpen = addOpenItem(hlpFile, "hlp", *this, m_shell);
     hlpSave =
         addMenuItem(hlpFile, "hlpSave", QStringLiteral("&Save"), this, [this] { hlpSaveClick(); });
+    hlpSaveAs = addSaveAsItem(hlpFile, "hlp", *this, m_shell);
+    hlpCompare = addCompareMenu(hlpFile, "hlp", *this, m_shell);
     hlpPrint = addMenuItem(hlpFile, "hlpPrint", QStringLiteral("&Print..."), this,
                            [this] { hlpPrintClick(); });
+    hlpRecent = addRecentPlans(hlpFile, "hlp", m_shell);
+    hlpFile->addSeparator();
     hlpExit =
         addMenuItem(hlpFile, "hlpExit", QStringLiteral("E&xit"), this, [this] { hlpExitClick(); });
     QMenu* hlpEdit = addMenu(MainMenu(), "hlpEdit", QStringLiteral("&Edit"));

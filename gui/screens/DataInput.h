@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/ChoiceBox.h"
 #include "platform/Form.h"
+#include "platform/PlanFileMenu.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 
@@ -53,8 +54,12 @@ class TfrmDataInput : public platform::Form {
     platform::Button* btnReturnToTiltleScreen;
     platform::Button* btnResults;
     platform::Button* btnExit;
+    QAction* hlpOpen;
     QAction* hlpSave;
+    QAction* hlpSaveAs;
+    platform::CompareMenu hlpCompare;
     QAction* hlpPrint;
+    std::array<QAction*, platform::kRecentPlans> hlpRecent;
     QAction* hlpExit;
     // Edit > Undo and Edit > Redo, also the top items of the grids' context menus.
     QAction* hlpUndo;

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppTest, SaveIntoAMissingFolderShowsTheErrorBox) {
     ASSERT_TRUE(dir.isValid());
     app = std::make_unique<Application>(
-        boxes, dialogs, dataFile().parent_path() / "gone" / "UserData.dta", helpFolder);
+        boxes, dialogs, dataFile().parent_path() / "gone" / "UserData.dta", helpFolder, settings);
     boxes.shown.clear();
     app->start();
     titlepage(*app).mnuSave->trigger();

@@ -50,7 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"v", {"-v"}, kNone, false, 0, "korvela " KORVELA_VERSION, ""},
         CommandLineCase{"unknownOption", {"--bogus"}, kX11, false, 2, "", "Unknown option 'bogus'"},
         CommandLineCase{"unknownWithHelp", {"--help", "-x"}, kX11, false, 2, "", "Unknown option"},
-        CommandLineCase{"argument", {"plan.dta"}, kX11, false, 2, "", "unexpected argument"},
+        CommandLineCase{
+            "twoPlans", {"a.dta", "b.dta"}, kX11, false, 2, "", "unexpected argument 'b.dta'"},
+        CommandLineCase{"planAndLastPlan",
+                        {"--last-plan", "a.dta"},
+                        kX11,
+                        false,
+                        2,
+                        "",
+                        "--last-plan and a plan file 'a.dta' cannot be used together"},
         CommandLineCase{"qtOptions",
                         {"-style", "Fusion", "-reverse", "--qwindowtitle", "T"},
                         kX11,
@@ -81,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "graphical"},
         CommandLineCase{"displayByOption", {"-display", ":1"}, kNone, true, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The plan to open: the file named, even one whose name starts with a dash after "--", or the
+// one used last; with neither, UserData.dta of the working folder.
+TEST(CommandLinePlan, IsTheFileNamedOrTheOneUsedLast) {
+    struct Case {
+        QStringList args;
+        QString planFile;
+        bool lastPlan;
+    };
+    const Case cases[] = {
+        {{}, {}, false},
+        {{"base.dta"}, "base.dta", false},
+        {{"-platform", "offscreen", "sell bonds first.dta"}, "sell bonds first.dta", false},
+        {{"--", "-odd.dta"}, "-odd.dta", false},
+        {{"--last-plan"}, {}, true},
+        {{"-style", "Fusion", "--last-plan"}, {}, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLineVerdict v = readCommandLine(QStringList{"korvela"} + c.args, kX11);
+        EXPECT_TRUE(v.run) << c.args.join(' ').toStdString() << ": " << v.err.toStdString();
+        EXPECT_EQ(v.planFile, c.planFile) << c.args.join(' ').toStdString();
+        EXPECT_EQ(v.lastPlan, c.lastPlan) << c.args.join(' ').toStdString();
+    }
+}
 
 TEST(CommandLineNoDisplay, SaysSoInOneLine) {
     const CommandLineVerdict v = readCommandLine({"korvela"}, {});

@@ -67,7 +67,7 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
     StartOtherKorvela();
     const auto before = snapshot(dataFile().parent_path());
 
-    app = Application::launch(boxes, dialogs, dataFile(), helpFolder);
+    app = Application::launch(boxes, dialogs, dataFile(), helpFolder, settings);
 
     EXPECT_EQ(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(PlanLockTest, LockOfAProgramThatDiedIsTakenOver) {
     ASSERT_TRUE(other.waitForFinished());
     ASSERT_TRUE(std::filesystem::exists(lockFile()));
 
-    app = Application::launch(boxes, dialogs, dataFile(), helpFolder);
+    app = Application::launch(boxes, dialogs, dataFile(), helpFolder, settings);
 
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(boxes.shown.empty());
@@ -125,7 +125,7 @@ TEST_F(PlanLockTest, WhereNoLockCanBeMadeTheProgramRunsAndSaysThePlanCannotBeSav
     const std::filesystem::path nowhere = dataFile().parent_path() / "gone" / "UserData.dta";
     EXPECT_EQ(PlanLock(nowhere).state(), PlanLock::State::Unavailable);
 
-    app = Application::launch(boxes, dialogs, nowhere, helpFolder);
+    app = Application::launch(boxes, dialogs, nowhere, helpFolder, settings);
 
     ASSERT_NE(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 2u);

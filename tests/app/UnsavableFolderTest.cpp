@@ -38,7 +38,7 @@ TEST_F(UnsavableFolderTest, AFolderThatTakesNoFileIsNamedOnceAtTheStartAndEveryS
     std::filesystem::copy_file(std::filesystem::path(KORVELA_FIXTURES) / "sample.dta", dataFile());
     const std::string before = fileText();
     const FailingDisk folder(dataFile().parent_path(), InjectedCreateFailure{EACCES});
-    app = Application::launch(boxes, dialogs, dataFile(), helpFolder);
+    app = Application::launch(boxes, dialogs, dataFile(), helpFolder, settings);
     ASSERT_NE(app, nullptr);
 
     ASSERT_EQ(boxes.shown.size(), 1u) << "the plan was read: only that it cannot be saved";
@@ -50,7 +50,8 @@ TEST_F(UnsavableFolderTest, AFolderThatTakesNoFileIsNamedOnceAtTheStartAndEveryS
         << qPrintable(start);
     EXPECT_TRUE(start.contains(QStringLiteral("neither File > Save nor the recovery copy")))
         << qPrintable(start);
-    EXPECT_TRUE(start.contains(QStringLiteral("copy UserData.dta into a folder you may write to")))
+    EXPECT_TRUE(start.contains(QStringLiteral(
+        "To go on with this plan in another folder, save it there with File > Save As...")))
         << qPrintable(start);
     EXPECT_TRUE(start.contains(QStringLiteral("let you write in %1.").arg(Folder())))
         << qPrintable(start);
@@ -69,6 +70,7 @@ TEST_F(UnsavableFolderTest, AFolderThatTakesNoFileIsNamedOnceAtTheStartAndEveryS
     ClickOn(titlepage(*app).btnExit);
     ASSERT_EQ(boxes.errors.size(), 1u);
     const QString error = boxes.errors[0];
+    EXPECT_TRUE(error.contains(QStringLiteral("with File > Save As..."))) << qPrintable(error);
     EXPECT_TRUE(error.startsWith(
         QStringLiteral("The plan was not saved: %1 could not be written (Permission denied).")
             .arg(File())))
@@ -79,6 +81,19 @@ TEST_F(UnsavableFolderTest, AFolderThatTakesNoFileIsNamedOnceAtTheStartAndEveryS
     EXPECT_FALSE(programEnded(*app)) << "a failed save asks no exit question";
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(CannotSaveBoxes(), 1);
+
+    // What the boxes say works: saved as a file of a folder that may be written, the plan goes
+    // on there with what was typed.
+    QTemporaryDir elsewhere;
+    const std::filesystem::path saved = elsewhere.filePath("UserData.dta").toStdString();
+    dialogs.saveAnswer = {QString::fromStdString(saved.string()), 0};
+    boxes.errors.clear();
+    EXPECT_TRUE(app->SaveUserDataAs(app->frmTitlepage()));
+    EXPECT_TRUE(boxes.errors.empty());
+    EXPECT_EQ(readPlanFile(saved).Budget, 41000);
+    EXPECT_EQ(app->planFile(), saved);
+    EXPECT_EQ(fileText(), before);
+    app.reset();  // its lock lies in the folder, gone with the test's scope
 }
 
 TEST_F(UnsavableFolderTest, APlanFileThatIsAFolderIsTheSameCase) {
@@ -96,7 +111,8 @@ TEST_F(UnsavableFolderTest, APlanFileThatIsAFolderIsTheSameCase) {
         QStringLiteral("The plan was not saved: %1 could not be written (Is a directory).")
             .arg(File())))
         << qPrintable(boxes.errors[0]);
-    EXPECT_TRUE(boxes.errors[0].contains(QStringLiteral("copy UserData.dta into a folder")))
+    EXPECT_TRUE(boxes.errors[0].contains(
+        QStringLiteral("save the plan in a folder you may write to with File > Save As...")))
         << qPrintable(boxes.errors[0]);
     EXPECT_TRUE(boxes.errors[0].contains(
         QStringLiteral("move or rename the folder UserData.dta in %1").arg(Folder())))

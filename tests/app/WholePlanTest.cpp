@@ -135,7 +135,7 @@ TEST_F(WholePlan, TypedOnTheScreensSavedAndReadBackGivesTheSameValuesAndResults)
 
     app.reset();
     ProcessEvents();
-    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
+    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder, settings);
     app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     EXPECT_EQ(firstEnteredDifference(saved, app->plan()), "");
@@ -170,7 +170,7 @@ TEST_F(WholePlan, NamesKeepLatinOneLettersAndNeverStoreAQuestionMark) {
 
     app.reset();
     ProcessEvents();
-    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
+    app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder, settings);
     app->start();
     ASSERT_TRUE(Activate(app->frmTitlepage()));
     ASSERT_TRUE(openDataInput());

@@ -10,6 +10,8 @@ for tool in Xvfb dbus-launch xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: not tried"; exit 77; }
 done
 work=$(mktemp -d)
+# Korvela keeps the plans it used in its settings: here, never the user's own.
+export XDG_CONFIG_HOME="$work/config"
 display=
 xvfb=
 app=

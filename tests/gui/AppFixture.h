@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/PlanSettings.h"
 #include "app/Titlepage.h"
 #include "platform/HelpWindow.h"
 #include "results/Calc.h"
@@ -26,6 +27,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ScriptedDialogs.h"
 #include "tests/gui/ScriptedMessageBoxes.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/PlanFiles.h"
 
 namespace korvela::test {
@@ -75,7 +77,7 @@ class AppTest : public ::testing::Test {
     void start(const char* fixture = nullptr) {
         ASSERT_TRUE(dir.isValid());
         if (fixture) std::filesystem::copy_file(test::fixtureFile(fixture), dataFile());
-        app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder);
+        app = std::make_unique<Application>(boxes, dialogs, dataFile(), helpFolder, settings);
         app->start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->frmTitlepage()));
     }
@@ -112,6 +114,12 @@ class AppTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    // The plan's folder is the working folder, as when Korvela is started in it from a terminal:
+    // its UserData.dta is the plan whose screens keep their captions as designed.
+    CurrentFolder inPlanFolder{dir.path().toStdString()};
+    // The settings of the test's own, never the user's: the plans used last.
+    QTemporaryDir settingsDir;
+    PlanSettings settings{settingsDir.filePath(QStringLiteral("Korvela.ini"))};
     QString helpFolder = QStringLiteral(KORVELA_TEST_HELP_DIR);
     ScriptedMessageBoxes boxes;
     ScriptedDialogs dialogs;

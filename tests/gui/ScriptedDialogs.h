@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <vector>
 
 #include "platform/Dialogs.h"
@@ -24,9 +25,19 @@ class ScriptedDialogs final : public platform::Dialogs {
     }
     // The save dialog: the file and type in saveAnswer (an empty file is Cancel).
     platform::SaveChoice SaveFile(QWidget* parent, const QString& caption, const QString& suggested,
-                                  const std::vector<platform::FileType>& types) override {
-        saveAsked.push_back({parent, caption, suggested, types});
+                                  const std::vector<platform::FileType>& types,
+                                  platform::Replacing replacing) override {
+        saveAsked.push_back({parent, caption, suggested, types, replacing});
         return saveAnswer;
+    }
+    // The open dialog: the next of openAnswers, or Cancel when none is left.
+    QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const std::vector<platform::FileType>& types) override {
+        openAsked.push_back({parent, caption, folder, types});
+        if (openAnswers.empty()) return {};
+        const QString file = openAnswers.front();
+        openAnswers.pop_front();
+        return file;
     }
 
     struct PrintAsk {
@@ -38,12 +49,21 @@ class ScriptedDialogs final : public platform::Dialogs {
         QString caption;
         QString suggested;
         std::vector<platform::FileType> types;
+        platform::Replacing replacing;
+    };
+    struct OpenAsk {
+        QWidget* parent;
+        QString caption;
+        QString folder;
+        std::vector<platform::FileType> types;
     };
 
     QString printTo;
     platform::SaveChoice saveAnswer;
     std::vector<PrintAsk> printAsked;
     std::vector<SaveAsk> saveAsked;
+    std::deque<QString> openAnswers;
+    std::vector<OpenAsk> openAsked;
 };
 
 }  // namespace korvela::test

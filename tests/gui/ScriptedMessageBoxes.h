@@ -28,7 +28,8 @@ class ScriptedMessageBoxes final : public platform::MessageBoxes {
             answers.pop_front();
             return a;
         }
-        if (kind == platform::MsgKind::Confirmation) {
+        if (kind == platform::MsgKind::Confirmation ||
+            kind == platform::MsgKind::ConfirmationWithCancel) {
             ++unanswered;
             return platform::MsgAnswer::None;
         }

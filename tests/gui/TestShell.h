@@ -37,6 +37,19 @@ class TestShell : public Shell {
         ++saveCalls;
         return saveSucceeds;
     }
+    bool SaveUserDataAs(platform::Form&) override {
+        ++saveAsCalls;
+        return saveSucceeds;
+    }
+    void OpenUserData(platform::Form&) override { ++openCalls; }
+    bool OpenUserDataFile(const QString& file) override {
+        opened.push_back(file);
+        return true;
+    }
+    QStringList RecentPlans() override { return recent; }
+    bool PlanHasFile() override { return hasFile; }
+    void ComparePlans(platform::Form&, const QString& other) override { compared.push_back(other); }
+    void CompareWithSaved(platform::Form&) override { ++comparedWithSaved; }
     void ShowPrintHint(platform::Form& screen) override { printed.push_back(&screen); }
     platform::Dialogs& dialogs() override { return scriptedDialogs; }
     void OpenHelp(int context) override { helpContexts.push_back(context); }
@@ -54,6 +67,13 @@ class TestShell : public Shell {
     int exitCalls = 0;
     int saveCalls = 0;
     bool saveSucceeds = true;
+    int saveAsCalls = 0;
+    int openCalls = 0;
+    std::vector<QString> opened;  // the plans of the recent list chosen, in order
+    QStringList recent;
+    bool hasFile = true;
+    std::vector<QString> compared;  // the other plans chosen; empty: the dialog's choice
+    int comparedWithSaved = 0;
     std::vector<platform::Form*> printed;  // the screens File > Print was chosen on
     ScriptedDialogs scriptedDialogs;
     std::vector<int> helpContexts;

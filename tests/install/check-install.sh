@@ -28,8 +28,11 @@ metainfo=$prefix/share/metainfo/org.korvela.Korvela.metainfo.xml
 [[ -f $desktop ]] && { desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"; }
 [[ -f $desktop ]] || fail "no desktop entry"
 grep -q '^Keywords=.' "$desktop" || fail "the desktop entry has no keywords"
-grep -q '^Exec=env QT_SCALE_FACTOR=[0-9.]* korvela$' "$desktop" ||
-  fail "the desktop entry has no action with larger text"
+grep -q '^Exec=env QT_SCALE_FACTOR=[0-9.]* korvela --last-plan$' "$desktop" ||
+  fail "the desktop entry has no action with larger text that opens the plan used last"
+# From the menu the plan used last opens, never one loose in the home folder.
+grep -q '^Exec=korvela --last-plan$' "$desktop" ||
+  fail "the desktop entry does not open the plan used last"
 [[ -f $metainfo ]] || fail "no metainfo"
 [[ -f $metainfo ]] && { appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }; }

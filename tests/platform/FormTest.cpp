@@ -98,6 +98,17 @@ TEST(FormLayout, ControlsSitBelowTheMenuBarAndTheClientKeepsItsSize) {
     EXPECT_EQ(form.windowTitle(), "Menu");
 }
 
+TEST(FormCaption, NamesThePlanAfterADashAndGoesBackToItselfWithoutOne) {
+    Form form("Title Page", {320, 200});
+    form.SetPlanName("base.dta");
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Title Page \u2014 base.dta"));
+    form.SetPlanName("sell bonds first.dta");
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Title Page \u2014 sell bonds first.dta"));
+    form.SetPlanName({});
+    EXPECT_EQ(form.windowTitle(), "Title Page");
+    EXPECT_EQ(form.Caption(), "Title Page");
+}
+
 }  // namespace
 
 }  // namespace korvela::test

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/MessageBoxes.h"
@@ -22,12 +23,41 @@ TEST(QtMessageBoxes, ShowCaptionsButtonsAndIconsByKind) {
         QString caption;
         QStringList buttons;
         QMessageBox::Icon icon;
+        QString click;
         MsgAnswer answer;
     };
     const Case cases[] = {
-        {MsgKind::Warning, "Warning", {"OK"}, QMessageBox::Warning, MsgAnswer::Ok},
-        {MsgKind::Information, "Information", {"OK"}, QMessageBox::Information, MsgAnswer::Ok},
-        {MsgKind::Confirmation, "Confirm", {"&Yes", "&No"}, QMessageBox::Question, MsgAnswer::No},
+        {MsgKind::Warning, "Warning", {"OK"}, QMessageBox::Warning, "OK", MsgAnswer::Ok},
+        {MsgKind::Information,
+         "Information",
+         {"OK"},
+         QMessageBox::Information,
+         "OK",
+         MsgAnswer::Ok},
+        {MsgKind::Confirmation,
+         "Confirm",
+         {"&Yes", "&No"},
+         QMessageBox::Question,
+         "&No",
+         MsgAnswer::No},
+        {MsgKind::ConfirmationWithCancel,
+         "Confirm",
+         {"&Yes", "&No", "Cancel"},
+         QMessageBox::Question,
+         "Cancel",
+         MsgAnswer::Cancel},
+        {MsgKind::ConfirmationWithCancel,
+         "Confirm",
+         {"&Yes", "&No", "Cancel"},
+         QMessageBox::Question,
+         "&No",
+         MsgAnswer::No},
+        {MsgKind::ConfirmationWithCancel,
+         "Confirm",
+         {"&Yes", "&No", "Cancel"},
+         QMessageBox::Question,
+         "&Yes",
+         MsgAnswer::Yes},
     };
     for (const Case& c : cases) {
         QString caption;
@@ -38,8 +68,13 @@ TEST(QtMessageBoxes, ShowCaptionsButtonsAndIconsByKind) {
             ASSERT_NE(box, nullptr);
             caption = box->windowTitle();
             icon = box->icon();
-            for (QAbstractButton* b : box->buttons()) buttons << b->text();
-            box->buttons().last()->click();
+            QAbstractButton* clicked = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+                if (b->text() == c.click) clicked = b;
+            }
+            ASSERT_NE(clicked, nullptr) << c.click.toStdString();
+            clicked->click();
         });
         QtMessageBoxes boxes;
         EXPECT_EQ(boxes.Show(c.kind, "text"), c.answer);
@@ -50,6 +85,17 @@ TEST(QtMessageBoxes, ShowCaptionsButtonsAndIconsByKind) {
         EXPECT_EQ(buttons, expected);
         EXPECT_EQ(icon, c.icon);
     }
+}
+
+// Escape, as closing the box with its title bar's button, is the question's Cancel.
+TEST(QtMessageBoxes, EscapeAnswersTheThreeWayQuestionWithCancel) {
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show(MsgKind::ConfirmationWithCancel, "text"), MsgAnswer::Cancel);
 }
 
 TEST(QtMessageBoxes, ErrorBoxCarriesTheProgramsNameAndTheSystemsText) {
