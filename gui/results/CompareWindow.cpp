@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -22,11 +23,12 @@ namespace {
 
 // The window's sizes, in pixels; it can be resized, and the tables share what it has.
 namespace layout {
-constexpr int kWidth = 1000;
-constexpr int kHeight = 660;
+constexpr int kWidth = 1120;
+constexpr int kHeight = 720;
 constexpr int kMarkWidth = 24;    // the column of the sign that marks a difference
-constexpr int kResultsShare = 3;  // the Results table's part of the upper row, of 5
-constexpr int kEnteredShare = 2;
+constexpr int kRowSpace = 6;      // above and below a row's text
+constexpr int kResultsShare = 1;  // the Results table's part of the upper row, of 2
+constexpr int kEnteredShare = 1;
 constexpr int kUpperShare = 1;  // the upper row's part of the height, of 2
 constexpr int kHoldingsShare = 1;
 }  // namespace layout
@@ -49,9 +51,18 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& ti
     // Tab leaves the table for the next one, as in the program's other windows.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() +
+                                                   layout::kRowSpace);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->setWordWrap(false);
     table->setAccessibleName(accessibleName);
     return table;
+}
+
+// Whether a cell's text is a figure, which stands to the right of its column as in the Results.
+bool isFigure(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9.E+-]*%?$"));
+    return figure.match(text).hasMatch();
 }
 
 // One row of a table: its texts, and whether it shows a difference, which the sign in the
@@ -62,6 +73,7 @@ void addRow(QTableWidget* table, bool marked, bool differs, const QStringList& t
     int col = 0;
     const auto put = [&](const QString& text) {
         auto* item = new QTableWidgetItem(text);
+        if (isFigure(text)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (differs) {
             QFont bold = item->font();
             bold.setBold(true);
