@@ -29,6 +29,7 @@ bench: setup
 	@build/bench/bench/korvela-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	@if ldd build/bench/tools/korvela-report | grep -qi 'libQt'; then echo "korvela-report links Qt:"; ldd build/bench/tools/korvela-report | grep -i 'libQt'; else echo "korvela-report links no Qt library"; fi
 	@build/bench/bench/korvela-report-ratio
+	@QT_QPA_PLATFORM=offscreen build/bench/bench/korvela-open-bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 	@bench/startup.sh build/bench
 
 fuzz: setup

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "bench/FullPlan.h"
 #include "calculation/Calculation.h"
+#include "calculation/ComparisonCsv.h"
+#include "calculation/PlanComparison.h"
 
 namespace {
 
@@ -20,5 +23,20 @@ void BM_CalculateFullPlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateFullPlan)->Arg(2000)->Arg(2026);
+
+// The comparison of the fullest plan with a variant of it: two calculations on copies, then
+// every box, holding and entered value, and the CSV of it all.
+void BM_CompareFullPlans(benchmark::State& state) {
+    korvela::Plan plan;
+    korvela::bench::fillFullPlan(plan);
+    korvela::Plan variant = plan;
+    korvela::bench::makeFullVariant(variant);
+    for (auto _ : state) {
+        const korvela::PlanComparison c = korvela::comparePlans(plan, variant, "a", "b");
+        const std::string csv = korvela::comparisonToCsv(c);
+        benchmark::DoNotOptimize(csv.data());
+    }
+}
+BENCHMARK(BM_CompareFullPlans);
 
 }  // namespace

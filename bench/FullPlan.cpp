@@ -31,4 +31,15 @@ void fillFullPlan(Plan& p) {
     }
 }
 
+void makeFullVariant(Plan& p) {
+    p.Budget += 15000;
+    p.setMarried(false);
+    for (int row = 1; row <= MaxHoldings; ++row) {
+        if (row % 4 == 0) p.Bonds[row].InterestRate += 1;
+        if (row % 5 == 0) p.Stocks[row].RiskCategory = (p.Stocks[row].RiskCategory + 1) % 4;
+        if (row % 6 == 0) p.RegularIRAs[row].Name = "New IRA " + std::to_string(row);
+        if (row % 7 == 0) p.RothIRAs[row].GrowthRate += 2;
+    }
+}
+
 }  // namespace korvela::bench

@@ -8,4 +8,9 @@ namespace korvela::bench {
 
 void fillFullPlan(Plan& plan);
 
+// The full plan changed as a variant of it is: another budget and status, rates and categories
+// changed through every table, holdings deleted and others added in their place, so that a
+// comparison of the two has work in every part.
+void makeFullVariant(Plan& plan);
+
 }  // namespace korvela::bench

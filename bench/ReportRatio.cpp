@@ -1,6 +1,7 @@
-// korvela-report on the fullest plan against a C++ hello world, measured side by side in one
-// run as pairs of runs (bench/PairedRuns.h): the medians of the per-pair ratios of the wall time
-// from exec to exit and of the peak memory.
+// korvela-report on the fullest plan against a C++ hello world, and korvela-report --compare on
+// two full plans against the report of one, each measured side by side in one run as pairs of
+// runs (bench/PairedRuns.h): the medians of the per-pair ratios of the wall time from exec to
+// exit and of the peak memory.
 //
 // korvela-report-ratio [--pairs N]
 #include <algorithm>
@@ -47,5 +48,27 @@ int main(int argc, char** argv) {
     std::printf("  peak RSS %5.2fx   (korvela-report %6.2f MB, hello world %6.2f MB)\n",
                 p.ratio(&Run::peakMb), Pairs::medianOf(p.first, &Run::peakMb),
                 Pairs::medianOf(p.second, &Run::peakMb));
+
+    // The comparison of the full plan with a variant of it, every part of it at work, against
+    // the report of the full plan alone: at most 2x.
+    const fs::path variantFile = folder / "variant.dta";
+    korvela::bench::makeFullVariant(plan);
+    korvela::test::writeBytes(variantFile, korvela::userDataFileBytes(plan));
+    const Pairs c =
+        korvela::bench::runPairs({{report, "--compare", planFile.string(), variantFile.string()}},
+                                 {{report, planFile.string()}}, pairs, 3);
+    std::printf(
+        "korvela-report --compare on two full plans against korvela-report on one, %d pairs, "
+        "medians:\n",
+        pairs);
+    std::printf("  wall     %5.2fx   (--compare %6.2f ms, one report %6.2f ms)\n",
+                c.ratio(&Run::wallMs), Pairs::medianOf(c.first, &Run::wallMs),
+                Pairs::medianOf(c.second, &Run::wallMs));
+    std::printf("  CPU      %5.2fx   (--compare %6.2f ms, one report %6.2f ms)\n",
+                c.ratio(&Run::cpuMs), Pairs::medianOf(c.first, &Run::cpuMs),
+                Pairs::medianOf(c.second, &Run::cpuMs));
+    std::printf("  peak RSS %5.2fx   (--compare %6.2f MB, one report %6.2f MB)\n",
+                c.ratio(&Run::peakMb), Pairs::medianOf(c.first, &Run::peakMb),
+                Pairs::medianOf(c.second, &Run::peakMb));
     return 0;
 }
