@@ -307,6 +307,7 @@ bool Application::OpenUserDataFile(const QString& file) {
         planIsFile(target, std::move(lock));
     emit planOpened();
     settlePlanRead(reading, messages::Reached::Opened);
+    TaxYearChanged();
     // The screen the plan was opened from shows it at once; the others fill themselves from it
     // when they are shown.
     if (platform::Form* shown = platform::Form::Current(); shown && shown->isVisible())

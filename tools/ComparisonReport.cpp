@@ -38,8 +38,9 @@ std::string placeText(const HoldingPlace& p) {
 std::string comparisonToText(const PlanComparison& c) {
     std::string out;
     out += "Comparison of two plans\n";
-    out += "  This plan:  " + c.thisName + '\n';
-    out += "  Other plan: " + c.otherName + '\n';
+    out += "  This plan:  " + c.thisName + ", tax year " + latin1ToUtf8(c.thisTaxYear.shown) + '\n';
+    out +=
+        "  Other plan: " + c.otherName + ", tax year " + latin1ToUtf8(c.otherTaxYear.shown) + '\n';
     out += c.summary() + '\n';
     out += "A difference is the other plan's figure less this plan's; " +
            std::string(kDiffersMark) + " marks what differs.\n";
@@ -79,8 +80,13 @@ std::string comparisonToText(const PlanComparison& c) {
 nlohmann::ordered_json comparisonToJson(const PlanComparison& c) {
     using json = nlohmann::ordered_json;
     json out = json::object();
-    out["this"] = {{"name", c.thisName}};
-    out["other"] = {{"name", c.otherName}};
+    // The years as korvela-report --json gives them for each plan's results.
+    out["this"] = {{"name", c.thisName},
+                   {"taxYear", c.thisTaxYear.applied},
+                   {"planTaxYear", latin1ToUtf8(c.thisTaxYear.named)}};
+    out["other"] = {{"name", c.otherName},
+                    {"taxYear", c.otherTaxYear.applied},
+                    {"planTaxYear", latin1ToUtf8(c.otherTaxYear.named)}};
     out["summary"] = c.summary();
     json boxes = json::array();
     for (const BoxComparison& b : c.boxes)

@@ -9,12 +9,13 @@
 
 namespace korvela {
 
-// The two plans and the summary, then the Results boxes, the holdings and the entered values
-// that differ, each row a line; what differs is marked with kDiffersMark. UTF-8.
+// The two plans with their tax years and the summary, then the Results boxes, the holdings and the
+// entered values that differ, each row a line; what differs is marked with kDiffersMark. UTF-8.
 std::string comparisonToText(const PlanComparison& comparison);
 
-// {"this": {"name"}, "other": {"name"}, "summary", "boxes": [...], "holdings": [...],
-// "entered": [...]}: every text as the window shows it; a holding not in a plan has null there.
+// {"this": {"name", "taxYear", "planTaxYear"}, "other": {...}, "summary", "boxes": [...],
+// "holdings": [...], "entered": [...]}: every text as the window shows it; a holding not in a plan
+// has null there.
 nlohmann::ordered_json comparisonToJson(const PlanComparison& comparison);
 
 }  // namespace korvela

@@ -30,6 +30,8 @@ std::string comparisonToCsv(const PlanComparison& c) {
     }
     out += "\r\n";
     appendRow(out, {"plan", "", "", "", "file", c.thisName, c.otherName});
+    appendRow(out, {"plan", yesNo(c.thisTaxYear.named != c.otherTaxYear.named), "", "", "tax year",
+                    latin1ToUtf8(c.thisTaxYear.shown), latin1ToUtf8(c.otherTaxYear.shown)});
     for (const BoxComparison& b : c.boxes)
         appendRow(out, {"box", yesNo(b.differs), "", b.label, b.control, b.thisText, b.otherText,
                         b.difference, b.percent});

@@ -1,7 +1,7 @@
-// A comparison of two plans as CSV: RFC 4180, UTF-8, a header row, then a row naming the two
-// plans, one row per Results box, one per holding and one per entered value that differs, every
-// text exactly as the Compare Plans window shows it. The window's File > Export Comparison and
-// `korvela-report --compare --csv` write these bytes and no others.
+// A comparison of two plans as CSV: RFC 4180, UTF-8, a header row, then two rows naming the two
+// plans and their tax years, one row per Results box, one per holding and one per entered value
+// that differs, every text exactly as the Compare Plans window shows it. The window's File > Export
+// Comparison and `korvela-report --compare --csv` write these bytes and no others.
 #pragma once
 
 #include <array>
@@ -12,9 +12,10 @@
 
 namespace korvela {
 
-// The columns, in order. Every row fills `kind` ("plan", "box", "holding", "entered"); the plan
-// row names the two files in `this` and `other`; the others fill `differs` ("yes" or "no"). A box
-// row names its box in `item` (the label) and `field` (the
+// The columns, in order. Every row fills `kind` ("plan", "box", "holding", "entered"). The two
+// plan rows give in `this` and `other` the plans' files (`field` "file") and their tax years as
+// the screens show them (`field` "tax year"); the others, and the tax year's, fill `differs`
+// ("yes" or "no"). A box row names its box in `item` (the label) and `field` (the
 // control); a holding row names the holding in `item`, its table in `screen`, its Retention
 // Values in `this` and `other` and its places in the last five; an entered row its screen,
 // holding (if any) and field.

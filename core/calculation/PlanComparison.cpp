@@ -11,6 +11,7 @@
 #include "calculation/Calculation.h"
 #include "plan/EnteredValues.h"
 #include "plan/NumberText.h"
+#include "rules/TaxYears.h"
 
 namespace korvela {
 
@@ -300,6 +301,11 @@ constexpr FieldName kSingleValues[] = {
     {"TaxFreeSpouse", kEntitlements, "Tax Free Benefits, Spouse ($/mo)"},
 };
 
+// The tax year's values (the year, and the file's line where it is no year) are compared as the
+// one year the plan names.
+constexpr std::string_view kTaxYearFields[] = {"TaxYear", "TaxYearLine"};
+constexpr FieldName kTaxYearField = {"TaxYear", kDataInput, "Tax year"};
+
 // The fields of the holdings rows by the grids' column titles.
 constexpr FieldName kRowFields[] = {
     {"Name", "", "Name"},
@@ -411,6 +417,9 @@ class EnteredDifferences {
     void singles(const Values& mine, const Values& theirs) {
         for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
             if (mine[i].text == theirs[i].text) continue;
+            if (std::find(std::begin(kTaxYearFields), std::end(kTaxYearFields), mine[i].field) !=
+                std::end(kTaxYearFields))
+                continue;
             const FieldName* n = findField(kSingleValues, mine[i].field);
             out.push_back({std::string(n ? n->screen : kFileOnly),
                            {},
@@ -487,8 +496,21 @@ std::vector<EnteredComparison> compareEntered(const Plan& mine, const Plan& thei
     const Collector a = enteredValuesOf(mine);
     const Collector b = enteredValuesOf(theirs);
     EnteredDifferences d;
-    // The single values first, then the tables, each in the plan's order.
+    // The single values first, the tax year after the data input screen's, then the tables,
+    // each in the plan's order.
     d.singles(a.singles, b.singles);
+    const std::string mineYear = taxYearNamed(mine);
+    const std::string theirsYear = taxYearNamed(theirs);
+    if (mineYear != theirsYear) {
+        const auto after = std::find_if(d.out.begin(), d.out.end(), [](const EnteredComparison& e) {
+            return e.screen != kDataInput;
+        });
+        d.out.insert(after, {std::string(kTaxYearField.screen),
+                             {},
+                             std::string(kTaxYearField.label),
+                             mineYear,
+                             theirsYear});
+    }
     for (std::size_t t = 0; t < a.tables.size() && t < b.tables.size(); ++t)
         if (const std::optional<HoldingsTableId> id = tableNamed(a.tables[t].name))
             d.table(*id, a.tables[t], b.tables[t]);
@@ -571,6 +593,12 @@ PlanComparison comparePlans(const Plan& thisPlan, const ResultTexts& thisTexts,
     PlanComparison c;
     c.thisName = std::move(thisName);
     c.otherName = std::move(otherName);
+    const auto yearOf = [](const Plan& plan) {
+        const TaxYearTexts year = taxYearTexts(plan);
+        return ComparedTaxYear{year.applied, year.named, year.shown};
+    };
+    c.thisTaxYear = yearOf(thisPlan);
+    c.otherTaxYear = yearOf(otherPlan);
     for (const ResultBox& box : kResultBoxes) {
         BoxComparison b;
         b.control = box.control;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,18 @@ struct EnteredComparison {
     std::string otherText;  // empty where it is not in the other
 };
 
+// The tax year of one plan in a comparison.
+struct ComparedTaxYear {
+    std::int32_t applied = 0;  // the year whose rules worked the plan out
+    std::string named;         // the year as the plan names it: "2027"
+    std::string shown;         // as the screens show it: "2027 (2026 rules)"
+};
+
 struct PlanComparison {
     std::string thisName;   // how each plan is named to the user (UTF-8): a file name, or a
     std::string otherName;  // file name and what the plan is ("base.dta as last saved")
+    ComparedTaxYear thisTaxYear;
+    ComparedTaxYear otherTaxYear;
     std::vector<BoxComparison> boxes;  // every box, in the order of kResultBoxes
     // Every holding of this plan in the order of its category lists (Zero to High, top
     // first, then the ones in no list), then those only in the other plan in its order.

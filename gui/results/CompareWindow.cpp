@@ -150,7 +150,9 @@ QStringList enteredCells(const EnteredComparison& e) {
 }
 
 QString plansText(const PlanComparison& c) {
-    return QStringLiteral("This plan: %1\nOther plan: %2").arg(utf8(c.thisName), utf8(c.otherName));
+    return QStringLiteral("This plan: %1 (tax year %2)\nOther plan: %3 (tax year %4)")
+        .arg(utf8(c.thisName), latin1(c.thisTaxYear.shown), utf8(c.otherName),
+             latin1(c.otherTaxYear.shown));
 }
 QString summaryText(const PlanComparison& c) {
     return utf8(c.summary()) +

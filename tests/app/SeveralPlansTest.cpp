@@ -163,6 +163,18 @@ TEST_F(SeveralPlans, OpeningAPlanShowsItAtOnceAndNamesItInEveryCaption) {
     EXPECT_EQ(opened, 2);
 }
 
+// The title screen's caption names the year of the plan opened, as at the start.
+TEST_F(SeveralPlans, TheTitleScreenNamesTheTaxYearOfThePlanOpened) {
+    Plan later = readPlanFile(base());
+    later.setTaxYear(2026);
+    writeBytes(base(), userDataFileBytes(later));
+    start();
+    EXPECT_EQ(titlepage(*app).lblTaxYear->text(), "Uses tax year 2000 Income Tax Rules and Rates");
+    dialogs.openAnswers = {q(base())};
+    titlepage(*app).mnuOpen->trigger();
+    EXPECT_EQ(titlepage(*app).lblTaxYear->text(), "Uses tax year 2026 Income Tax Rules and Rates");
+}
+
 // With changes not saved, the save question has a third answer: Yes saves them first, No lets
 // them go with their recovery copy, Cancel (or closing the box) keeps everything as it was.
 struct UnsavedCase {

@@ -63,6 +63,9 @@ struct PairCase {
     std::vector<Box> boxes;            // every box that differs; all others must not
     std::vector<Holding> holdings;     // every holding, in the comparison's order
     std::vector<Entered> entered;      // every entered value that differs
+    // Each plan's tax year as the screens show it.
+    const char* thisYear = "2000";
+    const char* otherYear = "2000";
 };
 
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
@@ -179,6 +182,31 @@ const PairCase kPairs[] = {
       {"editPerCent2", "38", "37", "-1", "-2.6%"}},
      {kCdSame, kTreasurySame, kMunisSame, kIndexSame},
      {{"Debt Investments", "row 5, no name", "Current Value ($)", "5000", "6000"}}},
+    // Today's law for the same plan: 2026's wider brackets and larger deductions put the
+    // withdrawal in the 12% bracket, and a tax-free bond's benefit is 4% times 12%.
+    {"TaxYearChange",
+     nothing,
+     [](Plan& p) { p.setTaxYear(2026); },
+     {{"editTaxOnWithdrawals", "4736", "1342", "-3394", "-71.7%"},
+      {"editWithDrawalNeeded", "40136", "36742", "-3394", "-8.5%"},
+      {"editTaxRate", "28", "12", "-16", "-57.1%"}},
+     {kCdSame,
+      kTreasurySame,
+      {"B:City munis", "Low 1", "Low 1", "-0.640000000000782", "", true},
+      kIndexSame},
+     {{"Data Input Screen", "", "Tax year", "2000", "2026"}},
+     "2000",
+     "2026"},
+    // A year the program does not know is worked out with the rules of the last year before it
+    // that it knows: the figures are the same, the year the plan names is not.
+    {"UnknownTaxYear",
+     [](Plan& p) { p.setTaxYear(2026); },
+     [](Plan& p) { p.setTaxYear(2027); },
+     {},
+     {kCdSame, kTreasurySame, kMunisSame, kIndexSame},
+     {{"Data Input Screen", "", "Tax year", "2026", "2027"}},
+     "2026",
+     "2027 (2026 rules)"},
     {"SamePlan", nothing, nothing, {}, {kCdSame, kTreasurySame, kMunisSame, kIndexSame}, {}},
 };
 
@@ -195,6 +223,8 @@ TEST_P(PlanPairs, ShowTheDifferencesOfEveryBoxHoldingAndEnteredValue) {
 
     EXPECT_EQ(got.thisName, "base.dta");
     EXPECT_EQ(got.otherName, "variant.dta");
+    EXPECT_EQ(got.thisTaxYear.shown, c.thisYear);
+    EXPECT_EQ(got.otherTaxYear.shown, c.otherYear);
     ASSERT_EQ(got.boxes.size(), kResultBoxes.size());
     std::size_t expected = 0;
     for (std::size_t i = 0; i < got.boxes.size(); ++i) {

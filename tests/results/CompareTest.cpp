@@ -3,6 +3,7 @@
 // open plan nor its Results screen.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QMenu>
 #include <sstream>
 
@@ -64,7 +65,9 @@ TEST_F(CompareTest, TheWindowShowsWhatTheReportToolPrints) {
 
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Compare Plans");
-    EXPECT_EQ(w.lblPlans->text(), "This plan: UserData.dta\nOther plan: sell bonds first.dta");
+    EXPECT_EQ(w.lblPlans->text(),
+              "This plan: UserData.dta (tax year 2000)\nOther plan: sell bonds first.dta (tax "
+              "year 2000)");
     const std::vector<CsvRecord> rows = ToolRows(dataFile(), sellBonds());
     ASSERT_FALSE(rows.empty());
     int boxRow = 0, holdingRow = 0, enteredRow = 0;
@@ -151,7 +154,8 @@ TEST_F(CompareTest, ThisPlanAsLastSavedShowsTheEffectOfAChangeNotSaved) {
 
     CompareWindow& w = *app->compareWindow();
     EXPECT_EQ(w.lblPlans->text(),
-              "This plan: UserData.dta as last saved\nOther plan: UserData.dta now");
+              "This plan: UserData.dta as last saved (tax year 2000)\nOther plan: UserData.dta "
+              "now (tax year 2000)");
     const PlanComparison& c = w.comparison();
     EXPECT_EQ(c.boxes[0].thisText, "60000");
     EXPECT_EQ(c.boxes[0].otherText, "70000");
@@ -167,6 +171,31 @@ TEST_F(CompareTest, ThisPlanAsLastSavedShowsTheEffectOfAChangeNotSaved) {
     EXPECT_EQ(calc(*app).editBudget->text(), "70000");
     ASSERT_TRUE(ShowScreen(app->frmCalc()));
     EXPECT_EQ(calc(*app).editWithDrawalNeeded->text(), withdrawal) << "the same when worked again";
+}
+
+// A year chosen on the data input screen and not saved: each plan's year is named, the year is
+// an entered value that differs, and the figures of the year's law follow.
+TEST_F(CompareTest, ATaxYearChangeIsOneOfTheDifferences) {
+    ASSERT_TRUE(openDataInput());
+    QComboBox* year = dataInput(*app).ComboBoxTaxYear;
+    const int at = year->findText(QStringLiteral("2026"));
+    ASSERT_GE(at, 0);
+    year->setCurrentIndex(at);
+    emit year->activated(at);
+    ASSERT_EQ(app->plan().TaxYear, 2026);
+
+    dataInput(*app).hlpCompare.lastSaved->trigger();
+
+    CompareWindow& w = *app->compareWindow();
+    EXPECT_EQ(w.lblPlans->text(),
+              "This plan: UserData.dta as last saved (tax year 2000)\nOther plan: UserData.dta "
+              "now (tax year 2026)");
+    ASSERT_GE(w.tblEntered->rowCount(), 1);
+    EXPECT_EQ(Cell(w.tblEntered, 0, 2), "Tax year");
+    EXPECT_EQ(Cell(w.tblEntered, 0, 3), "2000");
+    EXPECT_EQ(Cell(w.tblEntered, 0, 4), "2026");
+    EXPECT_EQ(w.tblEntered->rowCount(), 1);
+    EXPECT_GT(w.comparison().boxesDiffering(), 0u);
 }
 
 TEST_F(CompareTest, ChangesNotSavedAreNamedBesideThePlan) {

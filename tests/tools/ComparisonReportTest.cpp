@@ -9,6 +9,7 @@
 #include "calculation/ComparisonCsv.h"
 #include "calculation/PlanComparison.h"
 #include "plan/Latin1.h"
+#include "plan/UserDataFile.h"
 #include "tests/support/Csv.h"
 #include "tests/support/PlanFiles.h"
 #include "tests/support/TempFolder.h"
@@ -52,8 +53,8 @@ TEST(CompareReport, TextShowsEveryBoxHoldingAndEnteredValueOfTheComparison) {
     EXPECT_EQ(r.err, "");
     const PlanComparison c = comparePlans(fixturePlan("base.dta"),
                                           fixturePlan("sell-bonds-first.dta"), kBase, kSellBonds);
-    EXPECT_NE(r.out.find("  This plan:  " + kBase + "\n"), std::string::npos);
-    EXPECT_NE(r.out.find("  Other plan: " + kSellBonds + "\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  This plan:  " + kBase + ", tax year 2000\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  Other plan: " + kSellBonds + ", tax year 2000\n"), std::string::npos);
     EXPECT_NE(r.out.find("\n" + c.summary() + "\n"), std::string::npos);
     std::size_t at = 0;
     const auto line = [&](bool differs, const std::vector<std::string>& parts) {
@@ -105,16 +106,19 @@ TEST(CompareReport, JsonAndCsvHoldTheSameRowsAsTheComparison) {
     const auto j = nlohmann::ordered_json::parse(json.out);
     EXPECT_EQ(keysOf(j), (std::vector<std::string>{"this", "other", "summary", "boxes", "holdings",
                                                    "entered"}));
-    EXPECT_EQ(j["this"]["name"], kBase);
+    EXPECT_EQ(j["this"], (nlohmann::ordered_json{
+                             {"name", kBase}, {"taxYear", 2000}, {"planTaxYear", "2000"}}));
     EXPECT_EQ(j["other"]["name"], kSellBonds);
     EXPECT_EQ(j["summary"], c.summary());
     const auto records = parseCsv(csv.out);
     ASSERT_TRUE(records);
-    ASSERT_EQ(records->size(), 2 + c.boxes.size() + c.holdings.size() + c.entered.size());
+    ASSERT_EQ(records->size(), 3 + c.boxes.size() + c.holdings.size() + c.entered.size());
     for (const CsvRecord& r : *records) EXPECT_EQ(r.size(), kComparisonCsvColumns.size());
     EXPECT_EQ((*records)[1], (CsvRecord{"plan", "", "", "", "file", kBase, kSellBonds, "", "", "",
                                         "", "", "", ""}));
-    std::size_t row = 2;
+    EXPECT_EQ((*records)[2], (CsvRecord{"plan", "no", "", "", "tax year", "2000", "2000", "", "",
+                                        "", "", "", "", ""}));
+    std::size_t row = 3;
     ASSERT_EQ(j["boxes"].size(), c.boxes.size());
     for (const auto& b : j["boxes"]) {
         const CsvRecord& r = (*records)[row++];
@@ -168,6 +172,31 @@ TEST(CompareReport, SellingTheBondsShowsTheHoldingsAndTheirCause) {
                                               {"difference", "-40000"},
                                               {"percent", "-8.9%"},
                                               {"differs", true}}));
+}
+
+// Each plan's year is named, and a change of year is an entered value that differs.
+TEST(CompareReport, NamesEachPlansTaxYear) {
+    TempFolder folder;
+    Plan later = fixturePlan("base.dta");
+    later.setTaxYear(2027);
+    const std::string file = (folder / "later.dta").string();
+    writeBytes(file, userDataFileBytes(later));
+    const ToolRun text = run({"--compare", kBase, file});
+    EXPECT_NE(text.out.find("  Other plan: " + file + ", tax year 2027 (2026 rules)\n"),
+              std::string::npos)
+        << text.out;
+    const auto j = nlohmann::json::parse(run({"--compare", "--json", kBase, file}).out);
+    EXPECT_EQ(j["other"]["taxYear"], 2026);
+    EXPECT_EQ(j["other"]["planTaxYear"], "2027");
+    EXPECT_EQ(j["entered"][0], (nlohmann::json{{"screen", "Data Input Screen"},
+                                               {"holding", ""},
+                                               {"field", "Tax year"},
+                                               {"this", "2000"},
+                                               {"other", "2027"}}));
+    const ToolRun refused = run({"--compare", "--tax-year", "2026", kBase, file});
+    EXPECT_EQ(refused.status, kReportUsageError);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              "korvela-report: --compare and --tax-year cannot be used together");
 }
 
 // A file that cannot be read in full is still compared, as its results are still reported.
