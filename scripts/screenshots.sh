@@ -15,6 +15,9 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp "$here/tests/fixtures/sample.dta" "$work/UserData.dta"
+# The two plans of the comparison, a base and a variant of it.
+cp "$here/tests/fixtures/base.dta" "$work/base.dta"
+cp "$here/tests/fixtures/sell-bonds-first.dta" "$work/sell bonds first.dta"
 
 xvfb_pid=
 korvela_pid=
@@ -204,3 +207,48 @@ report="$work/Korvela Results.pdf"
 for _ in $(seq 100); do pdf_done "$report" && break; sleep 0.1; done
 pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$report" "$out/15-report-page-1"
 echo "wrote build/screenshots/15-report-page-1.png"
+
+# File > Open base.dta on the Results screen (its changes let go), then File > Compare With >
+# Another Plan... "sell bonds first.dta": the Compare Plans window.
+calc=$(window "Calculation")
+open_dialog=$(open_from_file_menu "$calc" o "Open Plan")
+xdotool windowfocus --sync "$open_dialog" 2>/dev/null || true
+sleep 0.5
+xdotool type --window "$open_dialog" "$work/base.dta"
+# A file dialog takes the name once it has read the folder: Return is pressed until it does.
+press_return_until_gone() {
+  local caption=$1 id
+  for _ in $(seq 20); do
+    id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n1 || true)
+    [[ -n "$id" ]] || break
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --window "$id" Return 2>/dev/null || true
+    sleep 0.5
+  done
+  gone "$caption"
+}
+press_return_until_gone "Open Plan"
+for _ in $(seq 20); do
+  question=$(xdotool search --onlyvisible --name '^Confirm$' 2>/dev/null | head -n1 || true)
+  [[ -n "$question" ]] && { xdotool key --window "$question" n 2>/dev/null || true; break; }
+  sleep 0.1
+done
+calc=$(window "Calculation — base.dta")
+compare_dialog=
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$calc" 2>/dev/null || true
+  xdotool key --window "$calc" alt+f 2>/dev/null || true
+  sleep 0.3
+  xdotool key --window "$calc" w 2>/dev/null || true
+  sleep 0.3
+  xdotool key --window "$calc" a 2>/dev/null || true
+  compare_dialog=$(window "Compare With" 2>/dev/null) && break
+  xdotool key --window "$calc" Escape Escape 2>/dev/null || true
+done
+[[ -n "$compare_dialog" ]] || { echo "error: no \"Compare With\" dialog" >&2; exit 1; }
+xdotool windowfocus --sync "$compare_dialog" 2>/dev/null || true
+sleep 0.5
+xdotool type --window "$compare_dialog" "$work/sell bonds first.dta"
+press_return_until_gone "Compare With"
+compare=$(window "Compare Plans")
+shot "$compare" 16-compare-plans.png

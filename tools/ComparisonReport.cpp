@@ -11,7 +11,7 @@ namespace {
 
 // Column widths of the text, in characters.
 constexpr std::size_t kLabelWidth = 36;   // the longest box label and a blank
-constexpr std::size_t kFigureWidth = 18;  // a general-format text with its sign and a blank
+constexpr std::size_t kFigureWidth = 19;  // a general-format text with its sign and a blank
 constexpr std::size_t kHoldingWidth = 20;
 constexpr std::size_t kPlaceWidth = 14;
 constexpr std::size_t kScreenWidth = 20;  // "Equity Investments" and a blank

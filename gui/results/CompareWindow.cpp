@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -27,8 +29,8 @@ constexpr int kWidth = 1120;
 constexpr int kHeight = 720;
 constexpr int kMarkWidth = 24;    // the column of the sign that marks a difference
 constexpr int kRowSpace = 6;      // above and below a row's text
-constexpr int kResultsShare = 1;  // the Results table's part of the upper row, of 2
-constexpr int kEnteredShare = 1;
+constexpr int kResultsShare = 5;  // the Results table's part of the upper row, of 9
+constexpr int kEnteredShare = 4;
 constexpr int kUpperShare = 1;  // the upper row's part of the height, of 2
 constexpr int kHoldingsShare = 1;
 }  // namespace layout
@@ -251,6 +253,16 @@ CompareWindow::CompareWindow(platform::Dialogs& dialogs, platform::MessageBoxes&
 void CompareWindow::Show(PlanComparison comparison) {
     m_comparison = std::move(comparison);
     fill();
+    if (!isVisible()) {
+        // As large as it was made, but never larger than the screen, and in its middle.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            resize(size().boundedTo(room.size() - (frameGeometry().size() - size())));
+            QRect frame = frameGeometry();
+            frame.moveCenter(room.center());
+            move(frame.topLeft());
+        }
+    }
     show();
     raise();
     activateWindow();
