@@ -29,3 +29,11 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// The form that std::stable_sort and others take their buffers with; freed by the deletes above,
+// so that it must come from the same malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    korvela::test::allocationsMade().fetch_add(1);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
