@@ -102,6 +102,21 @@ TEST_F(CompareTest, TheWindowShowsWhatTheReportToolPrints) {
     EXPECT_EQ(w.lblSummary->text().section('\n', 0, 0).toStdString(), w.comparison().summary());
 }
 
+// Tab goes from table to table, as in the program's other windows; the arrows move in a table.
+TEST_F(CompareTest, TabMovesFromTableToTable) {
+    CompareWindow& w = CompareFromDataInput(sellBonds());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(FocusTo(w.tblResults));
+    w.tblResults->setCurrentCell(0, 1);
+    QTest::keyClick(w.tblResults, Qt::Key_Down);
+    EXPECT_EQ(w.tblResults->currentRow(), 1);
+    QTest::keyClick(w.tblResults, Qt::Key_Tab);
+    EXPECT_TRUE(w.tblEntered->hasFocus());
+    QTest::keyClick(w.tblEntered, Qt::Key_Tab);
+    EXPECT_TRUE(w.tblHoldings->hasFocus());
+    EXPECT_EQ(w.tblResults->currentRow(), 1) << "the table keeps its row";
+}
+
 TEST_F(CompareTest, ExportWritesTheBytesOfTheReportToolsCsv) {
     CompareWindow& w = CompareFromDataInput(sellBonds());
     const QString file = dir.filePath(QStringLiteral("comparison.csv"));
