@@ -163,6 +163,24 @@ TEST_F(SeveralPlans, OpeningAPlanShowsItAtOnceAndNamesItInEveryCaption) {
     EXPECT_EQ(opened, 2);
 }
 
+// The history of changes is the plan's: Save As goes on with it, another plan opened ends it.
+TEST_F(SeveralPlans, TheHistoryEndsWhenAnotherPlanIsOpened) {
+    start();
+    TypeBudget("41000");
+    ASSERT_TRUE(app->history().canUndo());
+    dialogs.saveAnswer = {q(plans() / "copy.dta"), 0};
+    dataInput(*app).hlpSaveAs->trigger();
+    EXPECT_TRUE(app->history().canUndo()) << "the same plan, in another file";
+
+    OpenFromMenu(base());
+
+    EXPECT_EQ(app->planFile(), base());
+    EXPECT_FALSE(app->history().canUndo());
+    EXPECT_FALSE(app->history().canRedo());
+    app->history().undo();
+    EXPECT_EQ(app->plan().Budget, 60000) << "nothing of the plan before is taken back";
+}
+
 // The title screen's caption names the year of the plan opened, as at the start.
 TEST_F(SeveralPlans, TheTitleScreenNamesTheTaxYearOfThePlanOpened) {
     Plan later = readPlanFile(base());
