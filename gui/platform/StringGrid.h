@@ -235,7 +235,8 @@ class StringGrid : public QFrame {
     bool InSelection(int col, int row) const {
         return !IsFixed(col, row) && m_selection.Contains(col, row);
     }
-    // The current cell moves, raising OnSelectCell first; false when it stays.
+    // The current cell moves, raising OnSelectCell first; false when it stays. A move that
+    // selects the cell alone starts the next range there.
     bool SetCurrent(const Pos& to, Select command, bool scroll = true);
     void ApplySelection(const Pos& anchor, const Pos& to, Select command);
     // Ctrl with Home and End goes to the first or last row as well.

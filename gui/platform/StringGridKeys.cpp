@@ -34,6 +34,7 @@ bool StringGrid::SetCurrent(const Pos& to, Select command, bool scroll) {
         return false;
     if (to == m_current) {
         ApplySelection(to, to, command);
+        if (command == Select::ClearAndSelect) m_selection.SetStart(to);
         return true;
     }
     if (IsFixed(to.col, to.row)) return false;
@@ -45,6 +46,7 @@ bool StringGrid::SetCurrent(const Pos& to, Select command, bool scroll) {
     // A composed character (a dead key, an input method) reaches a cell that takes typing.
     setAttribute(Qt::WA_InputMethodEnabled, true);
     ApplySelection(to, to, command);
+    if (command == Select::ClearAndSelect) m_selection.SetStart(to);
     if (previous.Valid()) update(CellRect(previous.col, previous.row));
     // The editor of the cell left behind closes, its text kept.
     if (m_editor && m_editCell == previous) {
@@ -374,8 +376,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             if (command == Select::Extend) {
                 if (!m_selection.Start().Valid()) m_selection.SetStart(m_current);
                 if (SetCurrent(to, Select::None)) ApplySelection(m_selection.Start(), to, command);
-            } else if (SetCurrent(to, command)) {
-                m_selection.SetStart(to);
+            } else {
+                SetCurrent(to, command);
             }
             return;
         }
@@ -447,12 +449,14 @@ void StringGrid::KeyboardSearch(const QString& text) {
         m_search += text;
     }
     // The same key again steps on to the next cell that starts with it.
-    if (m_search.size() > 1 && m_search.count(m_search.back()) == m_search.size()) skipRow = true;
+    const bool sameKey = m_search.size() > 1 && m_search.count(m_search.back()) == m_search.size();
+    if (sameKey) skipRow = true;
+    const QString wanted = sameKey ? m_search.left(1) : m_search;
     if (skipRow) start.row = start.row < RowCount() - 1 ? start.row + 1 : firstRow;
     for (int i = 0; i < RowCount() - firstRow; ++i) {
         const int row = firstRow + (start.row - firstRow + i) % (RowCount() - firstRow);
         const QString& cell = CellText(start.col, row);
-        if (!cell.isEmpty() && cell.startsWith(m_search, Qt::CaseInsensitive)) {
+        if (!cell.isEmpty() && cell.startsWith(wanted, Qt::CaseInsensitive)) {
             SetCurrent(Pos{start.col, row}, CommandFor(nullptr, Pos{start.col, row}));
             return;
         }

@@ -37,6 +37,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     m_pressed = at;
     m_pressedModifiers = event->modifiers();
     Select command = CommandFor(event, at);
+    // A range extended by the click runs from where the last move without Shift went, or from
+    // the cell that was current before the click (reached by Tab, or made current by the
+    // screen).
+    const Pos rangeStart = m_selection.Start().Valid() ? m_selection.Start() : m_current;
     // A move the screen refuses changes neither the current cell nor the highlight, and starts
     // no drag.
     if (at.Valid() && !IsFixed(at.col, at.row) && !SetCurrent(at, Select::None, /*scroll=*/false)) {
@@ -46,10 +50,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_noSelectionOnPress = command == Select::None || !at.Valid();
-    if (command != Select::Extend)
-        m_selection.SetStart(at);
-    else if (!m_selection.Start().Valid())
-        m_selection.SetStart(m_current);
+    m_selection.SetStart(command == Select::Extend ? rangeStart : at);
     if (at.Valid()) {
         if (command == Select::Extend)
             ApplySelection(m_selection.Start(), at, command);

@@ -338,6 +338,12 @@ TEST_P(TabKey, LeavesTheGridOrMovesToTheNextCell) {
         EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
         EXPECT_EQ(grid->Col(), backwards ? 0 : 2);
         EXPECT_TRUE(log.empty());
+        // Typing goes on in the next cell as it went on in the cell left.
+        ASSERT_EQ(grid->Editor() != nullptr, c.editorOpen);
+        if (c.editorOpen) {
+            EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+            EXPECT_TRUE(grid->CellRect(grid->Col(), 1).contains(grid->Editor()->geometry()));
+        }
     }
     if (c.editorOpen) {
         EXPECT_EQ(grid->Cell(1, 1), "12") << "the typed text stays in its cell";
@@ -363,14 +369,242 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"CtrlShiftTabLeavesADataGridBackwards", true, true, Qt::Key_Backtab,
                 Qt::ControlModifier | Qt::ShiftModifier, true}));
 
-TEST_F(GridFixture, ArrowKeysMoveBetweenTheCellsOfAGridOfOneStop) {
-    ASSERT_TRUE(FocusTo(grid));
-    grid->SelectCell(1, 1);
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(grid->Col(), 2);
-    EXPECT_EQ(grid->Row(), 2);
+// One thing the user does to a grid whose editor is closed: a key, or a click on a cell.
+struct Input {
+    Qt::Key key = Qt::Key_unknown;  // Qt::Key_unknown: a click on cell (col, row)
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int col = -1;
+    int row = -1;
+};
+Input Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {key, modifiers};
 }
+Input Click(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {Qt::Key_unknown, modifiers, col, row};
+}
+
+struct MoveCase {
+    const char* what;
+    bool rangeSelect;
+    bool tabMovesCells;
+    int col, row;  // the current cell at the start
+    std::vector<Input> inputs;
+    int toCol, toRow;  // the current cell afterwards
+    QRect selection;   // the cells shown selected afterwards
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
+
+class Moves : public GridFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+// The grid fits all five rows below its title row, so no move scrolls.
+TEST_P(Moves, TakeTheCurrentCellAndTheSelectionWhereTheUserWants) {
+    const MoveCase& c = GetParam();
+    grid->SetRangeSelect(c.rangeSelect);
+    grid->SetTabMovesCells(c.tabMovesCells);
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(c.col, c.row);
+    for (const Input& in : c.inputs) {
+        if (in.key == Qt::Key_unknown)
+            QTest::mouseClick(grid, Qt::LeftButton, in.modifiers,
+                              grid->CellRect(in.col, in.row).center());
+        else
+            QTest::keyClick(grid, in.key, in.modifiers);
+    }
+    EXPECT_EQ(grid->Col(), c.toCol);
+    EXPECT_EQ(grid->Row(), c.toRow);
+    EXPECT_EQ(grid->Selection(), c.selection);
+    EXPECT_EQ(grid->Editor(), nullptr);
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_TRUE(log.empty()) << "no move between cells leaves the grid";
+}
+
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kCtrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Moves,
+    ::testing::Values(MoveCase{"ArrowKeysMoveInAGridOfOneStop",
+                               false,
+                               false,
+                               1,
+                               1,
+                               {Key(Qt::Key_Right), Key(Qt::Key_Down)},
+                               2,
+                               2,
+                               QRect(2, 2, 1, 1)},
+                      MoveCase{"UpAtTheFirstRowStaysBelowTheTitles",
+                               false,
+                               false,
+                               1,
+                               1,
+                               {Key(Qt::Key_Up)},
+                               1,
+                               1,
+                               QRect(1, 1, 1, 1)},
+                      MoveCase{"EndGoesToTheLastColumnOfTheRow",
+                               false,
+                               false,
+                               0,
+                               2,
+                               {Key(Qt::Key_End)},
+                               2,
+                               2,
+                               QRect(2, 2, 1, 1)},
+                      MoveCase{"CtrlEndGoesToTheLastCell",
+                               false,
+                               false,
+                               0,
+                               1,
+                               {Key(Qt::Key_End, kCtrl)},
+                               2,
+                               5,
+                               QRect(2, 5, 1, 1)},
+                      MoveCase{"CtrlHomeGoesToTheFirstCell",
+                               false,
+                               false,
+                               2,
+                               4,
+                               {Key(Qt::Key_Home, kCtrl)},
+                               0,
+                               1,
+                               QRect(0, 1, 1, 1)},
+                      MoveCase{"PageDownGoesToTheLastRowWhenItIsInView",
+                               false,
+                               false,
+                               1,
+                               2,
+                               {Key(Qt::Key_PageDown)},
+                               1,
+                               5,
+                               QRect(1, 5, 1, 1)},
+                      MoveCase{"PageUpGoesToTheFirstRowWhenItIsInView",
+                               false,
+                               false,
+                               1,
+                               4,
+                               {Key(Qt::Key_PageUp)},
+                               1,
+                               1,
+                               QRect(1, 1, 1, 1)},
+                      MoveCase{"TabAtTheEndOfARowGoesOnToTheNextRow",
+                               false,
+                               true,
+                               2,
+                               1,
+                               {Key(Qt::Key_Tab)},
+                               0,
+                               2,
+                               QRect(0, 2, 1, 1)},
+                      MoveCase{"TabAtTheLastCellWrapsToTheFirstCell",
+                               false,
+                               true,
+                               2,
+                               5,
+                               {Key(Qt::Key_Tab)},
+                               0,
+                               1,
+                               QRect(0, 1, 1, 1)},
+                      MoveCase{"ShiftTabAtTheFirstCellWrapsToTheLastCell",
+                               false,
+                               true,
+                               0,
+                               1,
+                               {Key(Qt::Key_Backtab, kShift)},
+                               2,
+                               5,
+                               QRect(2, 5, 1, 1)},
+                      MoveCase{"ShiftDownTwiceCoversThreeRows",
+                               true,
+                               false,
+                               1,
+                               1,
+                               {Key(Qt::Key_Down, kShift), Key(Qt::Key_Down, kShift)},
+                               1,
+                               3,
+                               QRect(1, 1, 1, 3)},
+                      MoveCase{"ShiftRightAndShiftDownCoverARectangle",
+                               true,
+                               false,
+                               0,
+                               1,
+                               {Key(Qt::Key_Right, kShift), Key(Qt::Key_Down, kShift)},
+                               1,
+                               2,
+                               QRect(0, 1, 2, 2)},
+                      MoveCase{"ShiftUpPastTheRangesStartTurnsItUpwards",
+                               true,
+                               false,
+                               1,
+                               2,
+                               {Key(Qt::Key_Down, kShift), Key(Qt::Key_Up, kShift),
+                                Key(Qt::Key_Up, kShift)},
+                               1,
+                               1,
+                               QRect(1, 1, 1, 2)},
+                      MoveCase{"AnArrowWithoutShiftStartsAfresh",
+                               true,
+                               false,
+                               1,
+                               1,
+                               {Key(Qt::Key_Down, kShift), Key(Qt::Key_Down)},
+                               1,
+                               3,
+                               QRect(1, 3, 1, 1)},
+                      MoveCase{"ShiftEndSelectsToTheEndOfTheRow",
+                               true,
+                               false,
+                               0,
+                               2,
+                               {Key(Qt::Key_End, kShift)},
+                               2,
+                               2,
+                               QRect(0, 2, 3, 1)},
+                      MoveCase{"CtrlASelectsEveryCellBelowTheTitles",
+                               true,
+                               false,
+                               1,
+                               2,
+                               {Key(Qt::Key_A, kCtrl)},
+                               1,
+                               2,
+                               QRect(0, 1, 3, 5)},
+                      MoveCase{"ShiftClickSelectsFromTheCurrentCell",
+                               true,
+                               false,
+                               0,
+                               1,
+                               {Click(1, 3, kShift)},
+                               1,
+                               3,
+                               QRect(0, 1, 2, 3)},
+                      MoveCase{"ShiftClickAfterShiftArrowKeepsTheRangesStart",
+                               true,
+                               false,
+                               2,
+                               1,
+                               {Key(Qt::Key_Down, kShift), Click(1, 4, kShift)},
+                               1,
+                               4,
+                               QRect(1, 1, 2, 4)},
+                      MoveCase{"AClickWithoutShiftStartsAfresh",
+                               true,
+                               false,
+                               0,
+                               1,
+                               {Click(1, 3, kShift), Click(2, 2)},
+                               2,
+                               2,
+                               QRect(2, 2, 1, 1)},
+                      MoveCase{"CtrlClickOnTheSelectedCellOfAGridOfCellsDeselectsIt",
+                               false,
+                               false,
+                               1,
+                               2,
+                               {Click(1, 2, kCtrl)},
+                               1,
+                               2,
+                               QRect()}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct RefusedKeyCase {
     const char* what;
@@ -494,16 +728,73 @@ INSTANTIATE_TEST_SUITE_P(
                                    "At most 10 characters"},
                       OverflowCase{"SecondLetterOfAFlag", 2, "yn", "Y", "One letter"}));
 
-// A dead key or an input method composes the character before the cell's editor exists.
-TEST_F(GridFixture, AComposedCharacterOpensTheEditor) {
-    ASSERT_TRUE(FocusTo(grid));
-    grid->SelectCell(0, 2);
-    EXPECT_TRUE(grid->testAttribute(Qt::WA_InputMethodEnabled));
+// How the user makes cell (0, 2) of a grid current that had no current cell yet.
+struct ReachCase {
+    const char* what;
+    bool byClick;  // else Tab reaches the grid, and an arrow key moves to the cell
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
+
+class ComposedCharacter : public GridFixture, public ::testing::WithParamInterface<ReachCase> {};
+
+// A dead key or an input method composes the character before the cell's editor exists: the
+// platform composes only for a focus widget that says it takes composed input.
+TEST_P(ComposedCharacter, OpensTheEditorHoweverTheCellBecameCurrent) {
+    ASSERT_TRUE(FocusTo(button));
+    if (GetParam().byClick) {
+        ClickCell(*grid, 0, 2);
+    } else {
+        ASSERT_TRUE(FocusTo(grid));
+        QTest::keyClick(grid, Qt::Key_Down);
+    }
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_EQ(grid->Col(), 0);
+    ASSERT_EQ(grid->Row(), 2);
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(QApplication::focusWidget(), &query);
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("\u00c9"));
     QApplication::sendEvent(grid, &composed);
     EXPECT_NE(grid->Editor(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComposedCharacter,
+                         ::testing::Values(ReachCase{"ReachedByTheKeyboard", false},
+                                           ReachCase{"ReachedByAFirstClick", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The single plan's grids drop the spouse's column while the grid keeps its focus: a current
+// cell in the column or row dropped must not take what is typed next.
+struct ShrinkCase {
+    const char* what;
+    int col, row;    // the current cell before
+    int cols, rows;  // the grid's size after
+};
+void PrintTo(const ShrinkCase& c, std::ostream* os) { *os << c.what; }
+
+class Shrink : public GridFixture, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(Shrink, LeavesNoCurrentCellOutsideTheGrid) {
+    const ShrinkCase& c = GetParam();
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(c.col, c.row);
+    grid->SetColCount(c.cols);
+    grid->SetRowCount(c.rows);
+    EXPECT_LT(grid->Col(), grid->ColCount());
+    EXPECT_LT(grid->Row(), grid->RowCount());
+    TypeKeys("Y");
+    ProcessEvents();
+    for (const Report& r : reports) {
+        EXPECT_LT(r.col, grid->ColCount()) << "typing reached a cell outside the grid";
+        EXPECT_LT(r.row, grid->RowCount()) << "typing reached a cell outside the grid";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Shrink,
+                         ::testing::Values(ShrinkCase{"ColumnDropped", 2, 3, 2, 6},
+                                           ShrinkCase{"RowDropped", 0, 5, 3, 4}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GridFixture, AnAdmittedKeyOnAClosedCellReplacesItsText) {
     grid->SetCell(1, 2, "1500");
@@ -752,9 +1043,9 @@ TEST_F(GridFixture, TellsWhenAnEditorOpensAndCloses) {
 }
 
 TEST_F(GridFixture, ANameCellTakesLatinOneLettersAndRefusesOthers) {
-    TypeIntoCell(*grid, 0, 1, "Caf\u00e9 \u20ac\u00fc\u0141");
+    TypeIntoCell(*grid, 0, 1, "Caf\u00e9 \u20ac\u00fc\u0141\u00ff\u0178");
     ASSERT_TRUE(CommitWithReturn(*grid));
-    EXPECT_EQ(grid->Cell(0, 1), "Caf\u00e9 \u00fc");
+    EXPECT_EQ(grid->Cell(0, 1), "Caf\u00e9 \u00fc\u00ff") << "\u00ff is the last of Latin-1";
 }
 
 TEST(StringGridWheel, DoesNotScrollAGridWithoutAScrollBar) {
@@ -860,18 +1151,51 @@ TEST_F(ScrolledGrid, ASelectionDraggedToTheBottomEdgeGoesOnIntoTheRowsBelow) {
     EXPECT_EQ(grid->Row(), grid->Selection().bottom());
 }
 
-TEST_F(ScrolledGrid, TypingInAGridWithoutEditingMovesToTheNextCellStartingSo) {
+// Letters typed into a grid without editing, each right after the one before unless a pause
+// comes first.
+struct SearchCase {
+    const char* what;
+    std::vector<std::pair<bool, char>> typed;  // (a pause before it, the letter)
+    int row;                                   // the current row afterwards
+};
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.what; }
+
+class TypedSearch : public ScrolledGrid, public ::testing::WithParamInterface<SearchCase> {};
+
+// The rows hold "Row 1" to "Row 40", but for "Bonds" in row 12 and "bills" in row 30.
+TEST_P(TypedSearch, MovesToTheNextCellStartingWithWhatWasTyped) {
     grid->SetCell(0, 12, "Bonds");
     grid->SetCell(0, 30, "bills");
     ASSERT_TRUE(FocusTo(grid));
     grid->SelectCell(0, 1);
-    TypeChar(grid, 'B');
-    EXPECT_EQ(grid->Row(), 12);
-    ProcessEvents();
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
-    TypeChar(grid, 'b');
-    EXPECT_EQ(grid->Row(), 30) << "the next one, in either case";
+    for (const auto& [pause, letter] : GetParam().typed) {
+        if (pause) QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        TypeChar(grid, QLatin1Char(letter));
+    }
+    EXPECT_EQ(grid->Row(), GetParam().row);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Editor(), nullptr) << "a grid without editing opens no editor";
+    EXPECT_EQ(grid->TopRow() <= GetParam().row && GetParam().row < grid->TopRow() + 4, true)
+        << "the row found is scrolled into view";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedSearch,
+    ::testing::Values(
+        SearchCase{"ALetterFindsTheFirstCellBelowStartingWithIt", {{false, 'B'}}, 12},
+        SearchCase{"ALowerCaseLetterFindsACapital", {{false, 'b'}}, 12},
+        SearchCase{"AnUpperCaseLetterFindsASmallLetter", {{false, 'B'}, {true, 'B'}}, 30},
+        SearchCase{"TheSameLetterAfterAPauseFindsTheNextOne", {{false, 'B'}, {true, 'b'}}, 30},
+        SearchCase{
+            "TheSameLetterTypedQuicklyStepsOnToTheNextOne", {{false, 'b'}, {false, 'b'}}, 30},
+        SearchCase{"LettersTypedQuicklyFindTheCellStartingWithAllOfThem",
+                   {{false, 'b'}, {false, 'i'}},
+                   30},
+        SearchCase{"ALetterThatStartsNoCellLeavesTheCurrentCell", {{false, 'x'}}, 1},
+        SearchCase{"TheSearchGoesOnFromTheTopAfterTheLastRow",
+                   {{false, 'b'}, {false, 'b'}, {false, 'b'}},
+                   12}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ScrolledGrid, CtrlCCopiesTheCurrentCell) {
     ASSERT_TRUE(FocusTo(grid));
@@ -929,6 +1253,28 @@ TEST_F(ScrolledGrid, AScreenReaderFindsATableOfCellsBelowItsTitles) {
     EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
     EXPECT_EQ(table->child(0)->text(QAccessible::Name), "Name");
     EXPECT_EQ(table->indexOfChild(cell), 3 * 2 + 1);
+    QAccessible::setActive(false);
+}
+
+// What a screen reader is told of the cells as the user moves: which are selected and which
+// has the focus.
+TEST_F(ScrolledGrid, AScreenReaderIsToldWhichCellIsCurrentAndSelected) {
+    QAccessible::setActive(true);
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_TRUE(FocusTo(grid));
+    grid->SelectCell(1, 2);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QAccessibleInterface* current = cells->cellAt(2, 1);
+    QAccessibleInterface* other = cells->cellAt(1, 1);
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_FALSE(other->state().selected);
+    EXPECT_FALSE(other->state().focused);
+    EXPECT_EQ(cells->selectedCells(), QList<QAccessibleInterface*>{current});
+    grid->clearFocus();
+    EXPECT_FALSE(current->state().focused) << "no cell has the focus while the grid has not";
+    EXPECT_TRUE(current->state().selected);
     QAccessible::setActive(false);
 }
 
