@@ -1,5 +1,8 @@
 #include "app/RecoveryCopy.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "plan/UserDataFile.h"
@@ -43,10 +46,16 @@ void RecoveryCopy::remove() {
 bool RecoveryCopy::readLeftBehind(Plan& plan) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(m_file, ec)) return false;
-    // A copy is only a help: when it cannot be read in full, that is no news for the user.
+    std::ifstream in(m_file, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A copy is only a help: when it cannot be read, that is no news for the user. It is always
+    // written whole, so one that reads as other bytes was cut short (by a crash of the system,
+    // a failing disk) or spoilt, and would restore initial values for what it lacks.
     IgnoreLoadWarning sink;
     Plan copy = plan;
-    if (LoadUserData(copy, sink, m_file) == LoadResult::Warned) return false;
+    if (!in || LoadUserData(copy, sink, m_file) == LoadResult::Warned ||
+        userDataFileBytes(copy) != written)
+        return false;
     if (userDataFileBytes(copy) == m_saved) {
         remove();
         return false;

@@ -32,8 +32,8 @@ class RecoveryCopy {
     void remove();
 
     // A copy left behind by an earlier run, read over `plan`, when there is one that can be
-    // read in full and that holds something the plan file does not. Otherwise false, and a
-    // copy that holds nothing new is removed.
+    // read in full, holds every line of a plan, and holds something the plan file does not.
+    // Otherwise false, and a copy that holds nothing new is removed.
     bool readLeftBehind(Plan& plan);
     // The copy left behind is the plan now shown: kept until the next save or discard.
     void restored(const Plan& plan);

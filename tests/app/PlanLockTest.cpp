@@ -101,7 +101,10 @@ TEST_F(PlanLockTest, AnOldLockFileThatNamesNoHolderIsTakenOver) {
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
     std::filesystem::last_write_time(lockFile(), old);
 
-    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::Held);
+    const PlanLock taken(dataFile());
+    EXPECT_EQ(taken.state(), PlanLock::State::Held);
+    // Held now by this program: a further start is refused.
+    EXPECT_EQ(PlanLock(dataFile()).state(), PlanLock::State::HeldElsewhere);
 }
 
 TEST_F(PlanLockTest, AFreshLockFileThatNamesNoHolderYetIsRespected) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/EditWatch.h"
+#include "app/PlanLock.h"
 #include "app/RecoveryCopy.h"
 #include "plan/UserDataFile.h"
 #include "screens/DataInput.h"
@@ -51,6 +58,11 @@ TEST_F(RecoveryTest, TypingWritesTheCopyAFewSecondsLaterAndNeverThePlanFile) {
     EXPECT_EQ(copyBudget(), 41000);
     EXPECT_EQ(fileText(), before);
     EXPECT_TRUE(dataInput(*app).StringGridBudget->Editor()) << "the cell stays open for typing";
+    // Typing on, with no click since: the copy follows the keys alone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    TypeChar(QApplication::focusWidget(), '5');
+    ASSERT_TRUE(WaitFor([this] { return copyBudget() == 41005; }, 3 * EditWatch::kDelay.count()));
+    EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
@@ -62,6 +74,12 @@ TEST_F(RecoveryTest, LeavingAScreenWritesTheCopyAtOnceAndSavingRemovesIt) {
     titlepage(*app).mnuSave->trigger();
     EXPECT_FALSE(copyExists());
     EXPECT_NE(fileText().find("\r\n41000\r\n"), std::string::npos);
+    // The saved plan is what the file holds now: nothing brings the copy back.
+    ASSERT_TRUE(openDataInput());
+    ClickOn(dataInput(*app).btnReturnToTiltleScreen);
+    ASSERT_TRUE(Activate(app->frmTitlepage()));
+    app->keepRecoveryCopy();
+    EXPECT_FALSE(copyExists());
 }
 
 TEST_F(RecoveryTest, NoCopyWhileThePlanIsWhatTheFileHolds) {
@@ -72,6 +90,38 @@ TEST_F(RecoveryTest, NoCopyWhileThePlanIsWhatTheFileHolds) {
     EXPECT_TRUE(copyExists());
     TypeBudgetAndLeave("48000");  // typed back: nothing left to recover
     EXPECT_FALSE(copyExists());
+}
+
+// The files the running program keeps beside the plan are the ones the manual page and the
+// help name, so that a user who reads of them finds them there.
+TEST_F(RecoveryTest, TheFilesBesideThePlanAreTheOnesTheManualAndTheHelpName) {
+    start("sample.dta");
+    const PlanLock lock(dataFile());
+    ASSERT_EQ(lock.state(), PlanLock::State::Held);
+    TypeBudgetAndLeave("41000");
+    ASSERT_TRUE(copyExists());
+    const auto textOf = [](const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString manual = textOf(QStringLiteral(KORVELA_TEST_MAN_PAGE));
+    QString help;
+    const QDir helpFolder(QStringLiteral(KORVELA_TEST_HELP_DIR));
+    for (const QString& page : helpFolder.entryList({QStringLiteral("*.html")}))
+        help += textOf(helpFolder.filePath(page));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFile().parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"UserData.dta", "UserData.dta.lock",
+                                               "UserData.dta.recovery"}));
+    for (const std::string& name : names) {
+        const QString file = QString::fromStdString(name);
+        EXPECT_TRUE(manual.contains(QStringLiteral(".I %1\n").arg(file)))
+            << name << " is not among the manual page's files";
+        EXPECT_TRUE(help.contains(file)) << name << " is named nowhere in the help";
+    }
 }
 
 struct LeaveCase {
@@ -131,6 +181,57 @@ TEST_F(RecoveryTest, NextStartOffersTheCopyAndYesRestoresItLeavingThePlanFile) {
     titlepage(*app).mnuSave->trigger();
     EXPECT_FALSE(copyExists());
 }
+
+// Restored, then typed back to what the plan file holds: nothing is left to recover, and the
+// copy goes, so that the next start does not offer it again.
+TEST_F(RecoveryTest, ARestoredCopyGoesOnceThePlanIsTypedBackToTheFile) {
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
+    LeaveCopyBehind();
+    boxes.answers = {MsgAnswer::Yes};
+    start();
+    ASSERT_EQ(app->plan().Budget, 41000);
+    TypeBudgetAndLeave("48000");
+    EXPECT_FALSE(copyExists());
+}
+
+// A copy that a crash cut short, or that a disk spoilt, is no plan to restore: what it holds
+// after the spoilt line would be the initial values, not what the user typed.
+struct SpoiltCopyCase {
+    const char* name;
+    std::function<std::string(std::string)> spoil;  // the copy's bytes, spoilt
+};
+
+class SpoiltCopy : public RecoveryTest, public ::testing::WithParamInterface<SpoiltCopyCase> {};
+
+TEST_P(SpoiltCopy, IsNotOfferedAndThePlanFileIsShown) {
+    std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
+    Plan typed = fixturePlan("sample.dta");
+    typed.Budget = 41000;
+    typed.Bonds[1].CurrentValue = 77777;
+    writeBytes(copyFile(), GetParam().spoil(userDataFileBytes(typed)));
+    const std::string before = fileText();
+    boxes.answers = {MsgAnswer::Yes};
+    start();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front().toStdString();
+    EXPECT_EQ(app->plan().Budget, 48000);
+    EXPECT_NE(app->plan().Bonds[1].CurrentValue, 77777);
+    EXPECT_EQ(fileText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpoiltCopy,
+                         ::testing::Values(SpoiltCopyCase{"CutShort",
+                                                          [](std::string bytes) {
+                                                              bytes.resize(bytes.size() / 2);
+                                                              return bytes;
+                                                          }},
+                                           SpoiltCopyCase{"ALetterInANumber",
+                                                          [](std::string bytes) {
+                                                              bytes.replace(
+                                                                  bytes.find("\r\n41000\r\n"), 9,
+                                                                  "\r\n41O00\r\n");
+                                                              return bytes;
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryTest, NextStartOffersTheCopyAndNoDeletesIt) {
     std::filesystem::copy_file(fixtureFile("sample.dta"), dataFile());
