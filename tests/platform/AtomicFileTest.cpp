@@ -19,6 +19,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plan/UserDataFile.h"
 #include "platform/AtomicFile.h"
@@ -86,19 +88,49 @@ TEST(AtomicFile, BareFileNameIsWrittenInTheCurrentFolder) {
     EXPECT_EQ(readBytes(folder / kUserDataFileName), userDataFileBytes(planToSave()));
 }
 
-TEST(AtomicFile, LinkToARegularFileReplacesItsTargetAndStaysALink) {
+// The plan file reached through links: the folder holds "plans/mine.dta", and the links are
+// made as each case says, the plan file's name among them.
+struct LinkCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // (link, its target as written)
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.what; }
+
+class LinkToAPlan : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkToAPlan, ReplacesTheFileAtItsEndAndLeavesEveryLinkAsItWas) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "plans");
+    std::filesystem::create_directory(folder / "links");
     const auto target = folder / "plans" / "mine.dta";
     writeBytes(target, kEarlierContent);
-    const auto link = folder / kUserDataFileName;
-    std::filesystem::create_symlink(target, link);
-    save(link);
-    ASSERT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(std::filesystem::read_symlink(link), target);
+    for (const auto& [link, to] : GetParam().links) {
+        const std::string written = std::string(to) == "ABSOLUTE" ? target.string() : to;
+        std::filesystem::create_symlink(written, folder / link);
+    }
+    save(folder / kUserDataFileName);
     EXPECT_EQ(readBytes(target), userDataFileBytes(planToSave()));
+    for (const auto& [link, to] : GetParam().links) {
+        ASSERT_TRUE(std::filesystem::is_symlink(folder / link)) << link;
+        EXPECT_EQ(std::filesystem::read_symlink(folder / link),
+                  std::string(to) == "ABSOLUTE" ? target : std::filesystem::path(to))
+            << link;
+    }
     EXPECT_EQ(namesIn(folder / "plans"), std::set<std::string>{"mine.dta"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkToAPlan,
+    ::testing::Values(
+        LinkCase{"Absolute", {{kUserDataFileName, "ABSOLUTE"}}},
+        LinkCase{"Relative", {{kUserDataFileName, "plans/mine.dta"}}},
+        // The second link's target is relative to its own folder, not to the plan file's.
+        LinkCase{"ThroughALinkInAnotherFolder",
+                 {{"links/mine.dta", "../plans/mine.dta"}, {kUserDataFileName, "links/mine.dta"}}},
+        LinkCase{
+            "ThroughThreeLinks",
+            {{"links/c", "../plans/mine.dta"}, {"links/b", "c"}, {kUserDataFileName, "links/b"}}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // What is not a plan file is never replaced, neither in place nor at the end of a link: the
 // save fails with a text that says why, and nothing is written anywhere.
@@ -114,17 +146,48 @@ TEST(AtomicFile, LinkToNothingIsRefusedAndCreatesNoFile) {
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{kUserDataFileName, "elsewhere"}));
 }
 
-TEST(AtomicFile, LinkToAPipeIsRefusedAndLeavesThePipe) {
+// What a link may point to that is no plan file, made where the case says.
+struct NoPlanCase {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::function<bool(const std::filesystem::path&)> left;  // still as it was
+};
+void PrintTo(const NoPlanCase& c, std::ostream* os) { *os << c.what; }
+
+class LinkToNoPlan : public ::testing::TestWithParam<NoPlanCase> {};
+
+TEST_P(LinkToNoPlan, IsRefusedAndLeavesWhatItPointsTo) {
     TempFolder folder;
-    const auto pipe = folder / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto other = folder / "other";
+    GetParam().make(other);
     const auto link = folder / kUserDataFileName;
-    std::filesystem::create_symlink(pipe, link);
+    std::filesystem::create_symlink(other, link);
     EXPECT_EQ(saveFailure(link),
-              link.string() + " is a link to " + pipe.string() + ", which is not a regular file");
-    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{kUserDataFileName, "pipe"}));
+              link.string() + " is a link to " + other.string() + ", which is not a regular file");
+    EXPECT_TRUE(GetParam().left(other));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{kUserDataFileName, "other"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkToNoPlan,
+    ::testing::Values(NoPlanCase{"Pipe",
+                                 [](const std::filesystem::path& at) {
+                                     ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+                                 },
+                                 [](const std::filesystem::path& at) {
+                                     return std::filesystem::is_fifo(at);
+                                 }},
+                      NoPlanCase{"Folder",
+                                 [](const std::filesystem::path& at) {
+                                     std::filesystem::create_directory(at);
+                                     writeBytes(at / "inside", kEarlierContent);
+                                 },
+                                 [](const std::filesystem::path& at) {
+                                     return std::filesystem::is_directory(at) &&
+                                            namesIn(at) == std::set<std::string>{"inside"} &&
+                                            readBytes(at / "inside") == kEarlierContent;
+                                 }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A device node of its own, so that a save that went wrong would spoil nothing real.
 TEST(AtomicFile, LinkToADeviceIsRefusedAndLeavesTheDevice) {

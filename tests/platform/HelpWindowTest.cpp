@@ -28,8 +28,9 @@ class DesktopLinks : public QObject {
 
 const char* const kSchemes[] = {"http", "https", "mailto", "file", "korvela-test"};
 
-// A help folder with a page that links to every kind of place, a second page, and a page
-// outside the folder, reached both by "../" and through a symbolic link inside it.
+// A help folder with a page that links to every kind of place, a second page, and pages
+// outside the folder: one reached both by "../" and through a symbolic link inside it, and one
+// in a folder beside it whose name starts with the help folder's.
 class HelpWindowLinks : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -37,6 +38,8 @@ class HelpWindowLinks : public ::testing::Test {
         ASSERT_TRUE(QDir(root.path()).mkdir("help"));
         folder = root.path() + "/help";
         write(root.path() + "/outside.html", "<p>OUTSIDE</p>");
+        ASSERT_TRUE(QDir(root.path()).mkdir("help-extra"));
+        write(root.path() + "/help-extra/page.html", "<p>OUTSIDE</p>");
         write(folder + "/other.html", "<p id=\"x\">OTHER</p>");
         ASSERT_TRUE(QFile::link(root.path() + "/outside.html", folder + "/link.html"));
         QString page = "<p><a href=\"other.html\">inside</a></p>";
@@ -77,9 +80,10 @@ class HelpWindowLinks : public ::testing::Test {
         ADD_FAILURE() << "no link to " << href.toStdString();
     }
 
-    const QStringList outside{"http://example.org/", "mailto:someone@example.org",
-                              "korvela-test:run",    "file:///etc/passwd",
-                              "../outside.html",     "link.html"};
+    const QStringList outside{"http://example.org/",    "mailto:someone@example.org",
+                              "korvela-test:run",       "file:///etc/passwd",
+                              "../outside.html",        "link.html",
+                              "../help-extra/page.html"};
     QTemporaryDir root;
     QString folder;
     DesktopLinks desktop;
@@ -115,6 +119,8 @@ TEST_F(HelpWindowLinks, PagesAndPicturesOutsideTheFolderAreNotLoaded) {
                     .isNull());
     EXPECT_TRUE(
         window->loadResource(QTextDocument::ImageResource, QUrl("../outside.html")).isNull());
+    EXPECT_TRUE(window->loadResource(QTextDocument::ImageResource, QUrl("../help-extra/page.html"))
+                    .isNull());
     EXPECT_FALSE(window->loadResource(QTextDocument::HtmlResource, QUrl("other.html")).isNull());
 }
 
