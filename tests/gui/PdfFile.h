@@ -11,11 +11,15 @@
 
 namespace korvela::test {
 
-// The text of the whole document in reading order; empty when it cannot be read.
-inline QString PdfText(const QString& file, bool layout = false) {
+// The text of the whole document in reading order, or of its page `page` (counted from 1);
+// empty when it cannot be read.
+inline QString PdfText(const QString& file, bool layout = false, int page = 0) {
     QProcess p;
     QStringList args;
     if (layout) args << QStringLiteral("-layout");
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << file << QStringLiteral("-");
     p.start(QStringLiteral("pdftotext"), args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};

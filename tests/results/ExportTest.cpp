@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 
@@ -171,6 +172,34 @@ TEST_P(ExportOfFixture, WritesWhatTheScreenShows) {
             << qPrintable(subTotal);
     }
     ExpectEveryRankedRow(lines, Shown());
+    const ResultTexts shown = Shown();
+    const auto empty = std::count_if(shown.categories.begin(), shown.categories.end(),
+                                     [](const auto& rows) { return rows.empty(); });
+    EXPECT_EQ(lines.count(QStringLiteral("No holdings in this category.")), empty);
+
+    // The personal data and assumptions, each beside its label as the data input screen shows
+    // it, the budget written as the report writes amounts (the empty plan has no marital
+    // status: the spouse's age is shown, not NA).
+    const TfrmDataInput& input = dataInput(*app);
+    const QString status = input.RadioButtonMarried->isChecked() ? QStringLiteral("Married")
+                           : input.RadioButtonS->isChecked()     ? QStringLiteral("Single")
+                                                                 : QStringLiteral("not set");
+    const std::pair<QString, QString> assumptions[] = {
+        {QStringLiteral("Marital Status"), status},
+        {QStringLiteral("Age, Self"), input.StringGridAge->Cell(0, 0)},
+        {QStringLiteral("Age, Spouse"), input.StringGridAge->Cell(1, 0)},
+        {QStringLiteral("Annual Budget, $/Yr (Less Federal Taxes)"),
+         reportAmount(input.StringGridBudget->Cell(0, 0).toStdString())},
+        {QStringLiteral("Annual Inflation, %/Yr"), input.StringGridInflation->Cell(0, 0)},
+        {QStringLiteral("State and Local Incremental Tax Rate, %/Yr"),
+         input.StringGridStateTaxRate->Cell(0, 0)}};
+    for (const auto& [label, value] : assumptions) {
+        const QRegularExpression line(
+            QStringLiteral("(^| )%1 %2( |$)")
+                .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(all.contains(line)) << qPrintable(label) << " " << qPrintable(value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ExportOfFixture,
@@ -292,6 +321,30 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
         for (std::size_t p = 1; p <= pages.size(); ++p)
             EXPECT_TRUE(lines.join(QLatin1Char('\n'))
                             .contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages.size())));
+        // A page that goes on with a ranking starts with its category's heading, marked as
+        // continued unless the category starts there, and the column titles, above the page's
+        // first entry.
+        static const QRegularExpression entry(QStringLiteral("^(\\d+) [BS]:(Bond|Stock) (\\d+) "));
+        static const QRegularExpression heading(
+            QStringLiteral(", risk category (\\d)( \\(continued\\))? sub total"));
+        const QString titles = QStringLiteral("Rank Name Value RV, %/Yr");
+        for (int p = 2; p <= static_cast<int>(pages.size()); ++p) {
+            const QStringList page = LinesOf(PdfText(file, /*layout=*/true, p));
+            const auto first = std::find_if(page.begin(), page.end(), [](const QString& line) {
+                return entry.match(line).hasMatch();
+            });
+            if (first == page.end()) continue;
+            const QRegularExpressionMatch row = entry.match(*first);
+            const int category = (row.captured(2) == "Bond" ? 0 : 2) + row.captured(3).toInt() % 2;
+            const auto title = std::find(page.begin(), first, titles);
+            EXPECT_NE(title, first) << "page " << p << ": no column titles above the entries";
+            QRegularExpressionMatch above;
+            for (auto line = page.begin(); line != title; ++line)
+                if (const auto m = heading.match(*line); m.hasMatch()) above = m;
+            ASSERT_TRUE(above.hasMatch()) << "page " << p << ": no heading above the entries";
+            EXPECT_EQ(above.captured(1).toInt(), category) << "page " << p;
+            EXPECT_EQ(above.captured(2).isEmpty(), row.captured(1) == "1") << "page " << p;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,35 @@ TEST(ResultsReport, AnUnreadableFileWarnsAndStillReportsWithStatusOne) {
         EXPECT_EQ(r.err, loadWarningOf(missing, false) + "\n");
         EXPECT_NE(r.out.find("58572"), std::string::npos) << r.out;  // the initial plan's
     }
+    // No file named, and none in the current folder: the warning names the one looked for.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--json"}, std::vector<std::string>{},
+          std::vector<std::string>{"--plan"}}) {
+        const ToolRun r = runIn(folder.path(), args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, loadWarningOf(kUserDataFileName, false) + "\n");
+    }
+}
+
+// A file name is bytes: one that is not UTF-8 is still named in the JSON Lines of several
+// files, with the replacement character for each byte that is not, and every file is reported.
+TEST(ResultsReport, AFileNameThatIsNotUtf8IsReportedInTheJsonLines) {
+    TempFolder folder;
+    const std::string latin1 = (folder / "caf\xe9.dta").string();
+    std::filesystem::copy_file(fixtureFile("sample.dta"), latin1);
+    const std::string other = fixtureFile("single-retiree.dta").string();
+    const ToolRun r = run({"--json", latin1, other});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0]["file"], (folder / "caf\xef\xbf\xbd.dta").string());
+    EXPECT_EQ(lines[0]["boxes"],
+              nlohmann::ordered_json::parse(run({"--json", latin1}).out)["boxes"]);
+    EXPECT_EQ(lines[1]["file"], other);
 }
 
 // The tool writes nothing, so its warning tells what the report shows instead of the
