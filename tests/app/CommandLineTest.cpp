@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "app/CommandLine.h"
 
 namespace korvela::test {
@@ -78,6 +82,31 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"noDisplayXcbAsked", {}, {{}, {}, "xcb"}, false, 1, "", "graphical"},
         CommandLineCase{
             "noDisplayFallbackList", {}, {{}, {}, "wayland;xcb"}, false, 1, "", "graphical"},
+        CommandLineCase{
+            "noDisplayWaylandEgl", {}, {{}, {}, "wayland-egl"}, false, 1, "", "graphical"},
+        CommandLineCase{"noDisplayWaylandPluginOfItsOwn",
+                        {"-platform", "wayland-xcomposite-glx"},
+                        kNone,
+                        false,
+                        1,
+                        "",
+                        "graphical"},
+        CommandLineCase{
+            "noDisplayXcbWithOptions", {}, {{}, {}, "xcb:nograb=1"}, false, 1, "", "graphical"},
+        CommandLineCase{"noDisplayTheLastPlatformOptionCounts",
+                        {"-platform", "offscreen", "-platform", "xcb"},
+                        kNone,
+                        false,
+                        1,
+                        "",
+                        "graphical"},
+        CommandLineCase{"offscreenAsTheLastPlatformOption",
+                        {"-platform", "xcb", "-platform", "offscreen"},
+                        kNone,
+                        true,
+                        0,
+                        "",
+                        ""},
         CommandLineCase{"offscreenByEnvironment", {}, {{}, {}, "offscreen"}, true, 0, "", ""},
         CommandLineCase{"offscreenByOption", {"-platform", "offscreen"}, kNone, true, 0, "", ""},
         CommandLineCase{"optionOverridesEnvironment",
@@ -112,6 +141,32 @@ TEST(CommandLinePlan, IsTheFileNamedOrTheOneUsedLast) {
         EXPECT_EQ(v.planFile, c.planFile) << c.args.join(' ').toStdString();
         EXPECT_EQ(v.lastPlan, c.lastPlan) << c.args.join(' ').toStdString();
     }
+}
+
+// The toolkit's own warnings are held while it starts, so that a desktop that does not answer
+// is told in one line; once it has started they reach standard error as the toolkit words them.
+TEST(ToolkitStart, WarningsHeldDuringTheStartArePrintedAfterIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess korvela;
+    korvela.setWorkingDirectory(folder.path());
+    korvela.start(QStringLiteral(KORVELA_PROGRAM),
+                  {"-platform", "offscreen", "-style", "no-such-style"});
+    ASSERT_TRUE(korvela.waitForStarted());
+    korvela.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    const bool said = QTest::qWaitFor(
+        [&] {
+            korvela.waitForReadyRead(50);
+            err += korvela.readAllStandardError();
+            return err.contains("no-such-style");
+        },
+        10000);
+    EXPECT_TRUE(said) << "nothing on standard error of the style within 10 s";
+    korvela.kill();
+    korvela.waitForFinished();
+    EXPECT_TRUE(err.contains("invalid style override 'no-such-style'")) << err.toStdString();
+    EXPECT_FALSE(err.contains("cannot open its window")) << err.toStdString();
 }
 
 TEST(CommandLineNoDisplay, SaysSoInOneLine) {
