@@ -4,12 +4,16 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <functional>
+#include <map>
 #include <ostream>
 
+#include "calculation/ResultTexts.h"
 #include "platform/Button.h"
 #include "platform/StringGrid.h"
+#include "results/Calc.h"
 #include "screens/DataInput.h"
 #include "tests/gui/AppFixture.h"
 
@@ -107,6 +111,20 @@ TEST_P(ScreenReader, EveryCellOfAGridOfSeveralColumnsIsDescribedByItsColumnTitle
     }
 }
 
+// A screen reader tells the controls the user can reach apart by their names alone.
+TEST_P(ScreenReader, NoTwoControlsThatTakeTheFocusShareAName) {
+    platform::Form& screen = OpenScreen(GetParam());
+    std::map<QString, QString> named;  // accessible name -> object name
+    for (QWidget* control : Controls(screen)) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+        const QString name =
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).trimmed();
+        const auto [at, fresh] = named.emplace(name, control->objectName());
+        EXPECT_TRUE(fresh) << qPrintable(control->objectName()) << " and " << qPrintable(at->second)
+                           << " are both \"" << qPrintable(name) << "\"";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenReader,
     ::testing::Values(
@@ -122,6 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
         name.remove(QLatin1Char(' '));
         return name.toStdString();
     });
+
+// The Results screen's boxes and grids are named in the words the screen shows around them, so
+// that a screen reader says what a sighted user reads: each category grid its heading.
+TEST_F(AppTest, TheResultsScreenNamesEachBoxAndGridInTheWordsItShows) {
+    start("sample.dta");
+    ASSERT_TRUE(openDataInput());
+    ASSERT_TRUE(openResults());
+    QAccessible::setActive(true);
+    TfrmCalc& screen = calc(*app);
+    QString shown;
+    for (QLabel* label : screen.findChildren<QLabel*>())
+        if (label->isVisible()) shown += label->text() + QLatin1Char(' ');
+    for (const ResultBox& box : kResultBoxes) {
+        auto* control = controlNamed(screen, box.control);
+        ASSERT_NE(control, nullptr) << box.control;
+        const QString name =
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << box.control;
+        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_TRUE(shown.contains(word, Qt::CaseInsensitive))
+                << box.control << ": \"" << qPrintable(word) << "\" is not on the screen";
+    }
+    const auto grids = screen.categoryGrids();
+    for (std::size_t k = 0; k < grids.size(); ++k)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(grids[k])->text(QAccessible::Name),
+                  QString::fromLatin1(kCategoryHeadings[k].data(),
+                                      static_cast<qsizetype>(kCategoryHeadings[k].size())));
+    QAccessible::setActive(false);
+}
 
 }  // namespace
 
