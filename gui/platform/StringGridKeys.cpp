@@ -463,13 +463,22 @@ void StringGrid::KeyboardSearch(const QString& text) {
     }
 }
 
-// A character composed by an input method opens the cell's editor, which takes the input
-// method's next characters (the first one stays out, as in Qt's item views).
+// A character composed by an input method (a dead key and a letter) opens the cell's editor
+// and lands in it, replacing the cell's text as a typed key does, and the editor takes the
+// input method's next characters. One that the cell's mask refuses changes nothing and is
+// refused as a typed key is.
 void StringGrid::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Edit(m_current, nullptr) && !event->commitString().isEmpty()) {
-        KeyboardSearch(event->commitString());
-        event->accept();
+    const QString composed = event->commitString();
+    event->accept();
+    if (!m_editor && Editable(m_current) && OnGetEditMask && !composed.isEmpty()) {
+        const QString refusal =
+            EditMask(OnGetEditMask(m_current.col, m_current.row)).Refusal(composed);
+        if (!refusal.isEmpty()) {
+            RefuseKey(m_current, refusal);
+            return;
+        }
     }
+    if (!Edit(m_current, event) && !composed.isEmpty()) KeyboardSearch(composed);
 }
 
 QVariant StringGrid::inputMethodQuery(Qt::InputMethodQuery query) const {

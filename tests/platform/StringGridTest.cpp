@@ -728,41 +728,69 @@ INSTANTIATE_TEST_SUITE_P(
                                    "At most 10 characters"},
                       OverflowCase{"SecondLetterOfAFlag", 2, "yn", "Y", "One letter"}));
 
-// How the user makes cell (0, 2) of a grid current that had no current cell yet.
-struct ReachCase {
+// How the user makes a cell of a grid current that had no current cell yet, and what a
+// composed character does there.
+struct ComposedCase {
     const char* what;
     bool byClick;  // else Tab reaches the grid, and an arrow key moves to the cell
+    int col;
+    const char* before;    // the cell's text
+    const char* after;     // once the editor is closed again
+    bool refused = false;  // told as a refused key is
 };
-void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ComposedCase& c, std::ostream* os) { *os << c.what; }
 
-class ComposedCharacter : public GridFixture, public ::testing::WithParamInterface<ReachCase> {};
+class ComposedCharacter : public GridFixture, public ::testing::WithParamInterface<ComposedCase> {};
 
 // A dead key or an input method composes the character before the cell's editor exists: the
-// platform composes only for a focus widget that says it takes composed input.
-TEST_P(ComposedCharacter, OpensTheEditorHoweverTheCellBecameCurrent) {
+// platform composes only for a focus widget that says it takes composed input, and the
+// character must land in the cell.
+TEST_P(ComposedCharacter, ReachesTheCellHoweverTheCellBecameCurrent) {
+    const ComposedCase& c = GetParam();
+    // A grid of the form that nothing has reached yet (the fixture's took the first focus).
+    auto* fresh = new StringGrid(form.get(), QRect(100, 200, 280, 70),
+                                 {.colCount = 3, .rowCount = 3, .fixedRows = 1});
+    fresh->SetEditing(true);
+    fresh->OnGetEditMask = grid->OnGetEditMask;
+    fresh->SetCell(c.col, 2, c.before);
+    fresh->show();
+    int refusals = 0;
+    QObject::connect(fresh, &StringGrid::KeyRefused, [&](int, int, const QString&) { ++refusals; });
     ASSERT_TRUE(FocusTo(button));
-    if (GetParam().byClick) {
-        ClickCell(*grid, 0, 2);
+    if (c.byClick) {
+        // A desktop gives the grid the focus on the press, before the grid sees the press.
+        fresh->setFocus(Qt::MouseFocusReason);
+        ClickCell(*fresh, c.col, 2);
     } else {
-        ASSERT_TRUE(FocusTo(grid));
-        QTest::keyClick(grid, Qt::Key_Down);
+        ASSERT_TRUE(FocusTo(fresh));
+        for (int col = 0; col < c.col; ++col) QTest::keyClick(fresh, Qt::Key_Right);
+        QTest::keyClick(fresh, Qt::Key_Down);
     }
-    ASSERT_TRUE(grid->hasFocus());
-    ASSERT_EQ(grid->Col(), 0);
-    ASSERT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(fresh->hasFocus());
+    ASSERT_EQ(fresh->Col(), c.col);
+    ASSERT_EQ(fresh->Row(), 2);
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QApplication::sendEvent(QApplication::focusWidget(), &query);
     EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("\u00c9"));
-    QApplication::sendEvent(grid, &composed);
-    EXPECT_NE(grid->Editor(), nullptr);
+    QApplication::sendEvent(fresh, &composed);
+    EXPECT_EQ(refusals, c.refused ? 1 : 0) << "the composed character told as refused";
+    if (fresh->Editor()) {
+        TypeKeys("t");
+        ASSERT_TRUE(CommitWithReturn(*fresh));
+    }
+    EXPECT_EQ(fresh->Cell(c.col, 2), QString::fromUtf8(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ComposedCharacter,
-                         ::testing::Values(ReachCase{"ReachedByTheKeyboard", false},
-                                           ReachCase{"ReachedByAFirstClick", true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComposedCharacter,
+    ::testing::Values(ComposedCase{"ReachedByTheKeyboard", false, 0, "Bond", "\u00c9t"},
+                      ComposedCase{"ReachedByAFirstClick", true, 0, "Bond", "\u00c9t"},
+                      ComposedCase{"OnAFlagCellAsACapital", true, 2, "N", "\u00c9"},
+                      ComposedCase{"RefusedByADigitCellChangesNothing", true, 1, "1500", "1500",
+                                   true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // The single plan's grids drop the spouse's column while the grid keeps its focus: a current
 // cell in the column or row dropped must not take what is typed next.
