@@ -9,9 +9,11 @@
 #include <QIcon>
 #include <cerrno>
 #include <cstring>
+#include <QSessionManager>
 #include <initializer_list>
 #include <system_error>
 
+#include "app/CommandLine.h"
 #include "app/HelpLocation.h"
 #include "app/ProgramIcon.h"
 #include "app/Titlepage.h"
@@ -171,6 +173,21 @@ std::unique_ptr<Application> Application::launch(platform::MessageBoxes& boxes,
                                              settings, std::move(lock));
     app->start();
     return app;
+}
+
+int Application::run(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,
+                     StartingPlan start, QString helpFolder, PlanSettings& settings) {
+    const std::unique_ptr<Application> app =
+        launch(boxes, dialogs, std::move(start), std::move(helpFolder), settings);
+    if (!app) return kExitFailure;
+    // The end of the desktop session: the program may ask its save question only when the
+    // session manager grants it; either way what was typed is kept in the recovery copy.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
+        bool interacting = false;
+        app->commitSessionData([&] { return interacting = manager.allowsInteraction(); });
+        if (interacting) manager.release();
+    });
+    return QApplication::exec();
 }
 
 void Application::start() { m_titlepage->Show(); }

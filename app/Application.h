@@ -67,6 +67,13 @@ class Application final : public QObject, public Shell {
                                                std::filesystem::path dataFile, QString helpFolder,
                                                PlanSettings& settings);
 
+    // The whole run of the program once the toolkit has started: the launch above, then the
+    // event loop until the exit flow ends it, with the end of the desktop session handled by
+    // commitSessionData. Returns the program's exit status: kExitFailure when another running
+    // Korvela holds the plan.
+    static int run(platform::MessageBoxes& boxes, platform::Dialogs& dialogs, StartingPlan start,
+                   QString helpFolder, PlanSettings& settings);
+
     // Shows the title screen; the event loop runs from there.
     void start();
 

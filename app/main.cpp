@@ -1,7 +1,6 @@
 // Korvela: which savings to cash out first, and which to keep longest, in retirement.
 #include <QApplication>
 #include <QFile>
-#include <QSessionManager>
 #include <cstdio>
 #include <optional>
 
@@ -45,16 +44,7 @@ int main(int argc, char** argv) {
         : verdict.planFile.isEmpty()
             ? korvela::StartingPlan{korvela::kUserDataFileName}
             : korvela::StartingPlan{QFile::encodeName(verdict.planFile).toStdString()};
-    const std::unique_ptr<korvela::Application> app = korvela::Application::launch(
+    return korvela::Application::run(
         boxes, dialogs, start, korvela::helpFolderFor(QCoreApplication::applicationDirPath()),
         settings);
-    if (!app) return korvela::kExitFailure;
-    // The end of the desktop session: the program may ask its save question only when the
-    // session manager grants it; either way what was typed is kept in the recovery copy.
-    QObject::connect(&qt, &QGuiApplication::commitDataRequest, [&app](QSessionManager& manager) {
-        bool interacting = false;
-        app->commitSessionData([&] { return interacting = manager.allowsInteraction(); });
-        if (interacting) manager.release();
-    });
-    return QApplication::exec();
 }

@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/PlanLock.h"
 #include "tests/gui/AppFixture.h"
 #include "tests/support/PlanFiles.h"
@@ -67,9 +69,15 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
     StartOtherKorvela();
     const auto before = snapshot(dataFile().parent_path());
 
-    app = Application::launch(boxes, dialogs, dataFile(), helpFolder, settings);
+    // Were the program to run on instead, its event loop is ended with a status of its own.
+    QTimer runsOn;
+    runsOn.setSingleShot(true);
+    QObject::connect(&runsOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    runsOn.start(5000);
+    EXPECT_EQ(Application::run(boxes, dialogs, StartingPlan{dataFile()}, helpFolder, settings), kExitFailure)
+        << "the exit status the manual page gives";
+    runsOn.stop();
 
-    EXPECT_EQ(app, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, platform::MsgKind::Warning);
     EXPECT_TRUE(boxes.shown[0].text.contains("already open in another Korvela window"))
