@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSessionManager>
 #include <cerrno>
 #include <cstring>
-#include <QSessionManager>
 #include <initializer_list>
 #include <system_error>
 
@@ -175,8 +175,8 @@ std::unique_ptr<Application> Application::launch(platform::MessageBoxes& boxes,
     return app;
 }
 
-int Application::run(platform::MessageBoxes& boxes, platform::Dialogs& dialogs,
-                     StartingPlan start, QString helpFolder, PlanSettings& settings) {
+int Application::run(platform::MessageBoxes& boxes, platform::Dialogs& dialogs, StartingPlan start,
+                     QString helpFolder, PlanSettings& settings) {
     const std::unique_ptr<Application> app =
         launch(boxes, dialogs, std::move(start), std::move(helpFolder), settings);
     if (!app) return kExitFailure;

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         : verdict.planFile.isEmpty()
             ? korvela::StartingPlan{korvela::kUserDataFileName}
             : korvela::StartingPlan{QFile::encodeName(verdict.planFile).toStdString()};
-    return korvela::Application::run(
-        boxes, dialogs, start, korvela::helpFolderFor(QCoreApplication::applicationDirPath()),
-        settings);
+    return korvela::Application::run(boxes, dialogs, start,
+                                     korvela::helpFolderFor(QCoreApplication::applicationDirPath()),
+                                     settings);
 }

@@ -74,7 +74,8 @@ TEST_F(PlanLockTest, SecondStartInTheFolderWarnsAndEndsTouchingNothing) {
     runsOn.setSingleShot(true);
     QObject::connect(&runsOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     runsOn.start(5000);
-    EXPECT_EQ(Application::run(boxes, dialogs, StartingPlan{dataFile()}, helpFolder, settings), kExitFailure)
+    EXPECT_EQ(Application::run(boxes, dialogs, StartingPlan{dataFile()}, helpFolder, settings),
+              kExitFailure)
         << "the exit status the manual page gives";
     runsOn.stop();
 
