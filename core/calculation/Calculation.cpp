@@ -36,6 +36,8 @@ const ResultTexts& Calculation::Calculate() {
     ResultTexts& out = m_texts;
     const FederalTax::MaritalStatusHold maritalStatus(m_federalTax);
     useTaxYearOfPlan();
+    if (m_trace) [[unlikely]]
+        traceTaxYear();
 
     m_iras.IRAsTotalCalculate();
     m_iras.RothTotalCalculate();
@@ -43,6 +45,8 @@ const ResultTexts& Calculation::Calculate() {
     m_equity.EquityTotalCalculate();
     p.InvestmentTotal =
         i32::add(i32::add(i32::add(p.IRAsTotal, p.RothTotal), p.BondTotal), p.EquityTotal);
+    if (m_trace) [[unlikely]]
+        traceTotal();
 
     m_minIRA.MinIRAWithdrawalCalculate();
 
@@ -62,8 +66,12 @@ const ResultTexts& Calculation::Calculate() {
         i32::mul(i32::add(p.TaxFreeSelf, p.TaxFreeSpouse), kMonthsPerYear));
     p.AnnualEarnings = i32::mul(i32::add(p.EarningsSelf, p.EarningsSpouse), kMonthsPerYear);
     AnnualEntitlements = p.AnnualSocialSecurity + p.AnnualPensions + p.AnnualTaxFree;
+    if (m_trace) [[unlikely]]
+        traceIncome(socialSecuritySelf, socialSecuritySpouse);
 
     // First pass: only the yearly income sums are taken from it.
+    if (m_trace) [[unlikely]]
+        traceStep(TraceStep::FirstPass);
     m_debt.Calculate();
     m_equity.Calculate();
 
@@ -72,12 +80,19 @@ const ResultTexts& Calculation::Calculate() {
     FloatToStr(AnnualEntitlements, out.editEntitlements);
     FloatToStr(p.BondInterest + p.StockCashDividends, out.editIntAndDiv);
     FloatToStr(p.MinIRAWithdrawal, out.editIRA);
+    if (m_trace) [[unlikely]]
+        traceIncomeBoxes();
 
     // The federal tax on the year's income without any withdrawal.
     p.WithdrawalNeeded = 0.0L;
+    if (m_trace) [[unlikely]]
+        traceWithdrawalReset();
     m_federalTax.FederalTaxCalculate();
-    if (m_federalTax.CapGainsRateRule == CapGainsRule::TaxableIncomeBands)
+    if (m_federalTax.CapGainsRateRule == CapGainsRule::TaxableIncomeBands) {
         p.TaxableIncomeBeforeWithdrawal = m_federalTax.TaxableIncome;
+        if (m_trace) [[unlikely]]
+            traceTaxableIncomeBeforeWithdrawal();
+    }
 
     p.PreTaxWithdrawal = p.Budget - p.AnnualSocialSecurity -
                          static_cast<long double>(p.AnnualEarnings) - p.AnnualPensions -
@@ -87,15 +102,21 @@ const ResultTexts& Calculation::Calculate() {
     StateTaxOnIncome = (p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) +
                         p.BondInterest + p.StockDividends + p.MinIRAWithdrawal) *
                        (p.StateTaxRate * kPercent);
+    if (m_trace) [[unlikely]]
+        tracePreTaxWithdrawal();
     m_federalTax.CapGainsRateCalculate();
     TaxOnIncome =
         i32::add(i32::add(p.FederalTax, Round(p.StockCapGains * p.CapGainsRate * kPercent)),
                  Round(StateTaxOnIncome));
     IntToStr(TaxOnIncome, out.editTaxOnIncome);
+    if (m_trace) [[unlikely]]
+        traceTaxOnIncome();
 
     // First estimate, then the federal tax with it taxed as ordinary income.
     p.WithdrawalNeeded = p.PreTaxWithdrawal + TaxOnIncome + StateTaxOnIncome;
     if (p.WithdrawalNeeded < 0) p.WithdrawalNeeded = 0.0L;
+    if (m_trace) [[unlikely]]
+        traceFirstEstimate();
     m_federalTax.FederalTaxCalculate();
     TaxOnWithdrawals =
         static_cast<long double>(i32::sub(p.FederalTax, TaxOnIncome)) + StateTaxOnIncome;
@@ -104,15 +125,27 @@ const ResultTexts& Calculation::Calculate() {
     p.WithdrawalNeeded = p.WithdrawalNeeded + TaxOnWithdrawals;
     FloatToStr(p.WithdrawalNeeded, out.editWithDrawalNeeded);
     FloatToStr(TaxOnWithdrawals + Round(StateTaxOnIncome), out.editTaxOnWithdrawals);
+    if (m_trace) [[unlikely]]
+        traceWithdrawal();
 
     // The Retention Values that are ranked, with the final withdrawal in the taxable income.
+    if (m_trace) [[unlikely]]
+        traceStep(TraceStep::IRAValues);
     m_iras.Calculate();
+    if (m_trace) [[unlikely]]
+        traceStep(TraceStep::BondValues);
     m_debt.Calculate();
+    if (m_trace) [[unlikely]]
+        traceStep(TraceStep::StockValues);
     m_equity.Calculate();
 
     FloatToStr(p.IncrementalRate, out.editTaxRate);
     IntToStr(p.StateTaxRate, out.editStateTaxRate);
+    if (m_trace) [[unlikely]]
+        traceTaxRates();
 
+    if (m_trace) [[unlikely]]
+        traceStep(TraceStep::Ranking);
     m_ranking.LoadArrays();
     for (int k = 0; k < kRiskCategories; ++k)
         m_ranking.SortCategory(k, 1, m_ranking.CategoryCount[k]);
@@ -139,6 +172,8 @@ const ResultTexts& Calculation::Calculate() {
             row.from = e.From;
         }
     }
+    if (m_trace) [[unlikely]]
+        traceRanking();
     return out;
 }
 

@@ -48,13 +48,19 @@ void CategoryRanking::LoadArrays() {
     const Plan& p = m_plan;
     for (int k = 0; k < kRiskCategories; ++k) {
         CategoryTotal[k] = 0;
+        if (m_trace) [[unlikely]]
+            traceStart(k);
         const auto appendNamedRows = [this, k](const auto& table, std::string_view mark,
                                                HoldingsTableId id) {
             int row = 0;
             for (const auto& h : table) {
                 ++row;
-                if (h.RiskCategory == k && !h.Name.empty())
+                if (h.RiskCategory == k && !h.Name.empty()) {
                     append(k, mark, h.Name, h.CurrentValue, h.RetentionValue, {id, row});
+                    if (m_trace) [[unlikely]]
+                        traceEntry(k, {id, row}, h.Name, h.CurrentValue, h.RiskCategory,
+                                   h.RetentionValue);
+                }
             }
         };
         appendNamedRows(p.Bonds, k == kLowCategory ? "B: " : "B:", HoldingsTableId::Bonds);
@@ -70,6 +76,8 @@ void CategoryRanking::LoadArrays() {
             CategoryPercent[k] = static_cast<long double>(
                 Round(static_cast<long double>(CategoryTotal[k]) * kHundred / p.InvestmentTotal));
     }
+    if (m_trace) [[unlikely]]
+        tracePercents();
 }
 
 void CategoryRanking::SortCategory(int k, int lo, int hi) {
@@ -86,6 +94,8 @@ void CategoryRanking::SortCategory(int k, int lo, int hi) {
     for (int i = lo; i <= hi; ++i)
         key(i) = {static_cast<double>(entry(i).RetentionValue.value()), i};
     quicksort(lo, hi);
+    if (m_trace) [[unlikely]]
+        traceOrder(k, lo, hi);
     // Every cycle of the new order moves through one spare entry: an entry that changes place
     // moves once, and each cycle once more. A placed entry's key points at its own place.
     for (int start = lo; start <= hi; ++start) {

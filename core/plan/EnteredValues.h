@@ -4,6 +4,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "plan/Plan.h"
 
@@ -67,6 +68,41 @@ void forEachEnteredValue(P& plan, Visitor& v) {
     v.table("Stocks", plan.Stocks);
     v.value("TaxYear", plan.TaxYear);
     v.value("TaxYearLine", plan.TaxYearLine);
+}
+
+namespace detail {
+// The places of a plan's entered values, and a walk that copies another plan's into them.
+struct EnteredPlaces {
+    std::vector<void*> at;
+    template <class T>
+    void value(const char*, T& field) {
+        at.push_back(&field);
+    }
+    template <class T>
+    void table(const char*, T& table) {
+        at.push_back(&table);
+    }
+};
+struct EnteredCopy {
+    std::vector<void*>::const_iterator next;
+    template <class T>
+    void value(const char*, const T& field) {
+        *static_cast<T*>(*next++) = field;
+    }
+    template <class T>
+    void table(const char*, const T& table) {
+        *static_cast<T*>(*next++) = table;
+    }
+};
+}  // namespace detail
+
+// Gives `to` the entered values of `from`, and its holdings tables whole, with the Retention
+// Values their rows keep; the computed values of `to` stay as they are.
+inline void copyEnteredValues(const Plan& from, Plan& to) {
+    detail::EnteredPlaces places;
+    forEachEnteredValue(to, places);
+    detail::EnteredCopy copy{places.at.cbegin()};
+    forEachEnteredValue(from, copy);
 }
 
 }  // namespace korvela

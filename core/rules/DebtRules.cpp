@@ -14,13 +14,19 @@ void DebtRules::Calculate() {
     Plan& p = m_plan;
     p.BondInterest = 0.0L;
     p.BondTaxFreeInterest = 0.0L;
+    if (m_trace) [[unlikely]]
+        traceStart();
     for (TBondHolding& h : p.Bonds) {
         const std::int32_t CV = h.CurrentValue;
         p.BondInterest = p.BondInterest + CV * (h.InterestRate * kPercent);
         h.RetentionValue = static_cast<long double>(
             i32::sub(i32::sub(h.InterestRate, h.LossProbability), p.Inflation));
+        if (m_trace) [[unlikely]]
+            traceRow(h);
         if (h.TaxFree == "Y"sv) {
             p.BondTaxFreeInterest = p.BondTaxFreeInterest + CV * (h.InterestRate * kPercent);
+            if (m_trace) [[unlikely]]
+                traceTaxFree(h);
             m_tax.FederalTaxCalculate();
             // The federal tax that the interest would cost, dollars.
             const Real TaxSaved =
@@ -34,10 +40,16 @@ void DebtRules::Calculate() {
                 // the tax saving adds to every bond of this interest rate.
                 h.RetentionValue = h.RetentionValue + p.IncrementalRate * h.InterestRate * kPercent;
             }
+            if (m_trace) [[unlikely]]
+                traceTaxSaved(h, TaxSaved);
         }
     }
 }
 
-void DebtRules::BondTotalCalculate() { m_plan.BondTotal = m_plan.Bonds.currentValueTotal(); }
+void DebtRules::BondTotalCalculate() {
+    m_plan.BondTotal = m_plan.Bonds.currentValueTotal();
+    if (m_trace) [[unlikely]]
+        traceTotal();
+}
 
 }  // namespace korvela

@@ -79,6 +79,8 @@ FederalTax::MaritalStatusHold::~MaritalStatusHold() { m_tax.m_held = false; }
 void FederalTax::ExemptionsCalculate() {
     if (isSingle()) Exemptions = ExemptionAmount;
     if (isMarried()) Exemptions = i32::mul(2, ExemptionAmount);
+    if (m_trace) [[unlikely]]
+        traceExemptions();
 }
 
 void FederalTax::StandardDeductionCalculate() {
@@ -95,6 +97,8 @@ void FederalTax::StandardDeductionCalculate() {
         if (p.AgeSelf > kAge65 && p.AgeSpouse > kAge65)
             StandardDeduction = i32::add(StdDeductionMarried, i32::mul(2, Age65AdditionMarried));
     }
+    if (m_trace) [[unlikely]]
+        traceStandardDeduction();
 }
 
 long double FederalTax::incomeTerms() const {
@@ -129,6 +133,8 @@ long double FederalTax::incomeTerms() const {
         if (p.AgeSelf > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
         if (p.AgeSpouse > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
     }
+    if (m_trace) [[unlikely]]
+        traceSeniorDeduction();
 }
 
 void FederalTax::SeniorDeductionCalculate() { seniorDeductionOf(incomeTerms()); }
@@ -189,6 +195,8 @@ void FederalTax::TaxableSocialSecurityCalculate() {
                         static_cast<long double>(StandardDeduction) -
                         static_cast<long double>(SeniorDeduction) + p.WithdrawalNeeded;
         if (TaxableIncome < 1) TaxableIncome = 0.0L;
+        if (m_trace) [[unlikely]]
+            traceTaxableIncome();
         return;
     }
     TaxableIncome = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
@@ -197,6 +205,8 @@ void FederalTax::TaxableSocialSecurityCalculate() {
                     static_cast<long double>(Exemptions) -
                     static_cast<long double>(StandardDeduction) + p.WithdrawalNeeded;
     if (TaxableIncome < 1) TaxableIncome = 0.0L;
+    if (m_trace) [[unlikely]]
+        traceTaxableIncome();
 }
 
 void FederalTax::IncrementalRateCalculate() {
@@ -217,6 +227,8 @@ void FederalTax::selectIncrementalRate() {
     if (isSingle()) select(SingleBracketTop, SingleRate);
     if (isMarried()) select(MarriedBracketTop, MarriedRate);
     if (TaxableIncome <= 0) p.IncrementalRate = 0.0L;
+    if (m_trace) [[unlikely]]
+        traceIncrementalRate();
 }
 
 // The schedule already in place is not copied again: the working values would hold the same.
@@ -235,6 +247,9 @@ void FederalTax::TaxBracketsSelect() {
 
 void FederalTax::FederalTaxCalculate() {
     TaxableSocialSecurityCalculate();
+    // The Social Security routine is traced here, its one caller, where its figures stand.
+    if (m_trace) [[unlikely]]
+        traceTaxableSocialSecurity();
     TaxableIncomeCalculate();
     // IncrementalRateCalculate, whose own TaxableIncomeCalculate would find the inputs of the
     // one just made unchanged and store the same three values again.
@@ -262,6 +277,8 @@ void FederalTax::FederalTaxCalculate() {
     for (int k = 1; k <= n && BracketAmount[k] != 0; ++k)
         tax = i32::add(tax, Round(BracketRate[k] * BracketAmount[k] * kPercent));
     m_plan.FederalTax = tax;
+    if (m_trace) [[unlikely]]
+        traceBrackets();
 }
 
 void FederalTax::CapGainsRateCalculate() {
@@ -269,6 +286,8 @@ void FederalTax::CapGainsRateCalculate() {
         capGainsRateByBand();
     else
         capGainsRateByWithdrawal();
+    if (m_trace) [[unlikely]]
+        traceCapGainsRate();
 }
 
 // The band that holds the taxable income of the pass without a withdrawal, with the withdrawal

@@ -13,6 +13,8 @@
 
 namespace korvela {
 
+class Trace;
+
 // The routines take no arguments and return nothing: each reads the plan and the income sums
 // as they stand at the call and leaves its results in the working values below or in the
 // plan's shared computed values (FederalTax, IncrementalRate, CapGainsRate). Arrays are used
@@ -26,6 +28,11 @@ class FederalTax {
     // Sets the rule constants of another year. The working values keep what they hold.
     void useTaxYear(const TaxYearRules& rules);
     std::int32_t taxYear() const { return m_taxYear; }
+
+    // The trace the routines write what they store into, or none (FederalTaxTrace.cpp); and
+    // the names of the working values in it.
+    void setTrace(Trace* trace) { m_trace = trace; }
+    void nameValues(Trace& trace) const;
 
     void ExemptionsCalculate();
     void StandardDeductionCalculate();
@@ -100,6 +107,16 @@ class FederalTax {
     };
 
   private:
+    // What each routine stored, written into the trace (FederalTaxTrace.cpp).
+    void traceExemptions();
+    void traceStandardDeduction();
+    void traceSeniorDeduction();
+    void traceTaxableSocialSecurity();
+    void traceTaxableIncome();
+    void traceIncrementalRate();
+    void traceBrackets();
+    void traceCapGainsRate();
+
     // The second half of IncrementalRateCalculate: the rate of the bracket that holds
     // TaxableIncome as it stands.
     void selectIncrementalRate();
@@ -118,6 +135,7 @@ class FederalTax {
     bool isMarried() const { return m_held ? m_heldMarried : m_plan.isMarried(); }
 
     Plan& m_plan;
+    Trace* m_trace = nullptr;
     std::int32_t m_taxYear = 0;
     // Which schedule BracketTop and BracketRate hold.
     enum class Selected { None, Single, Married };

@@ -8,8 +8,12 @@ namespace korvela {
 
 void IRAsRules::Calculate() {
     Plan& p = m_plan;
+    if (m_trace) [[unlikely]]
+        traceFor(true);
     m_tax.IncrementalRateCalculate();
     m_tax.CapGainsRateCalculate();
+    if (m_trace) [[unlikely]]
+        traceFor(false);
 
     for (TIRAHolding& h : p.RegularIRAs) {
         const std::int32_t CV = h.CurrentValue;
@@ -22,6 +26,8 @@ void IRAsRules::Calculate() {
                             h.GrowthRate - h.LossProbability - p.Inflation;
         const Real DeferralBenefit = BaseRV * TaxDeferred * kPercent;
         h.RetentionValue = (DeferralBenefit + BaseRV * CV * kPercent) * kHundred / CV;
+        if (m_trace) [[unlikely]]
+            traceRegular(h, TaxDeferred, BaseRV, DeferralBenefit);
     }
 
     for (TIRAHolding& h : p.RothIRAs) {
@@ -37,11 +43,21 @@ void IRAsRules::Calculate() {
         h.RetentionValue = (TaxBenefit + (h.Interest * kPercent * CV + h.Dividends) +
                             h.GrowthRate * kPercent * CV) *
                            kHundred / CV;
+        if (m_trace) [[unlikely]]
+            traceRoth(h, TaxBenefit);
     }
 }
 
-void IRAsRules::IRAsTotalCalculate() { m_plan.IRAsTotal = m_plan.RegularIRAs.currentValueTotal(); }
+void IRAsRules::IRAsTotalCalculate() {
+    m_plan.IRAsTotal = m_plan.RegularIRAs.currentValueTotal();
+    if (m_trace) [[unlikely]]
+        traceTotal(false);
+}
 
-void IRAsRules::RothTotalCalculate() { m_plan.RothTotal = m_plan.RothIRAs.currentValueTotal(); }
+void IRAsRules::RothTotalCalculate() {
+    m_plan.RothTotal = m_plan.RothIRAs.currentValueTotal();
+    if (m_trace) [[unlikely]]
+        traceTotal(true);
+}
 
 }  // namespace korvela

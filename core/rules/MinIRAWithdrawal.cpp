@@ -33,6 +33,8 @@ void MinIRAWithdrawal::MinIRAWithdrawalCalculate() {
         uniformLifetimeTable();
     else
         fromSeventyWithSpouseTable();
+    if (m_trace) [[unlikely]]
+        traceWithdrawal();
 }
 
 void MinIRAWithdrawal::fromSeventyWithSpouseTable() {

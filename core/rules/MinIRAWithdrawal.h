@@ -12,6 +12,8 @@
 
 namespace korvela {
 
+class Trace;
+
 class MinIRAWithdrawal {
   public:
     // The rules of the plan's tax year as it stands.
@@ -19,6 +21,10 @@ class MinIRAWithdrawal {
 
     // The rules of another year.
     void useTaxYear(const TaxYearRules& rules);
+
+    // The trace the routine writes what it stores into, or none (MinIRAWithdrawalTrace.cpp).
+    void setTrace(Trace* trace) { m_trace = trace; }
+    void nameValues(Trace& trace) const;
 
     // Sets MinIRADivisor and the plan's MinIRAWithdrawal from Married, the ages and IRAsTotal.
     void MinIRAWithdrawalCalculate();
@@ -35,8 +41,10 @@ class MinIRAWithdrawal {
   private:
     void fromSeventyWithSpouseTable();
     void uniformLifetimeTable();
+    void traceWithdrawal();
 
     Plan& m_plan;
+    Trace* m_trace = nullptr;
     const TaxYearRules* m_rules = nullptr;
 };
 

@@ -6,12 +6,13 @@
 cmake_minimum_required(VERSION 3.25)
 set(rules
   "core/plan:plan"
-  "core/rules:plan,rules"
-  "core/calculation:plan,rules,calculation"
+  "core/trace:plan,trace"
+  "core/rules:plan,trace,rules"
+  "core/calculation:plan,trace,rules,calculation"
   "gui/platform:plan,platform"
   "gui/screens:plan,rules,platform,screens"
-  "gui/results:plan,rules,calculation,platform,results"
-  "tools:plan,rules,calculation,tools")
+  "gui/results:plan,trace,rules,calculation,platform,results"
+  "tools:plan,trace,rules,calculation,tools")
 set(faults "")
 foreach(rule IN LISTS rules)
   string(REPLACE ":" ";" parts "${rule}")
