@@ -7,6 +7,7 @@
 #include "calculation/Calculation.h"
 #include "calculation/ComparisonCsv.h"
 #include "calculation/PlanComparison.h"
+#include "trace/Trace.h"
 
 namespace {
 
@@ -38,5 +39,20 @@ void BM_CompareFullPlans(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompareFullPlans);
+
+// The same run writing its trace, as "How This Was Worked Out" asks for one: a new trace each
+// time.
+void BM_CalculateFullPlanTraced(benchmark::State& state) {
+    korvela::Plan plan;
+    korvela::bench::fillFullPlan(plan);
+    korvela::Calculation calculation(plan);
+    for (auto _ : state) {
+        korvela::Trace trace;
+        const korvela::ResultTexts& texts = calculation.Calculate(trace);
+        benchmark::DoNotOptimize(&texts);
+        benchmark::DoNotOptimize(trace.size());
+    }
+}
+BENCHMARK(BM_CalculateFullPlanTraced);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// korvela-report on the fullest plan against a C++ hello world, and korvela-report --compare on
-// two full plans against the report of one, each measured side by side in one run as pairs of
-// runs (bench/PairedRuns.h): the medians of the per-pair ratios of the wall time from exec to
-// exit and of the peak memory.
+// korvela-report on the fullest plan against a C++ hello world, korvela-report --trace on it
+// against the plain report, and korvela-report --compare on two full plans against the report of
+// one, each measured side by side in one run as pairs of runs (bench/PairedRuns.h): the medians
+// of the per-pair ratios of the wall time from exec to exit and of the peak memory.
 //
 // korvela-report-ratio [--pairs N]
 #include <algorithm>
@@ -48,6 +48,17 @@ int main(int argc, char** argv) {
     std::printf("  peak RSS %5.2fx   (korvela-report %6.2f MB, hello world %6.2f MB)\n",
                 p.ratio(&Run::peakMb), Pairs::medianOf(p.first, &Run::peakMb),
                 Pairs::medianOf(p.second, &Run::peakMb));
+
+    const Pairs t = korvela::bench::runPairs({{report, "--trace", planFile.string()}},
+                                             {{report, planFile.string()}}, pairs, 3);
+    std::printf(
+        "korvela-report --trace on the fullest plan against the plain report, %d pairs, "
+        "medians:\n",
+        pairs);
+    std::printf("  wall     %5.2fx   (--trace %6.2f ms, plain %6.2f ms)\n", t.ratio(&Run::wallMs),
+                Pairs::medianOf(t.first, &Run::wallMs), Pairs::medianOf(t.second, &Run::wallMs));
+    std::printf("  peak RSS %5.2fx   (--trace %6.2f MB, plain %6.2f MB)\n", t.ratio(&Run::peakMb),
+                Pairs::medianOf(t.first, &Run::peakMb), Pairs::medianOf(t.second, &Run::peakMb));
 
     // The comparison of the full plan with a variant of it, every part of it at work, against
     // the report of the full plan alone: at most 2x.

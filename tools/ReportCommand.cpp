@@ -18,6 +18,8 @@
 #include "tools/ComparisonReport.h"
 #include "tools/PlanJson.h"
 #include "tools/ResultsReport.h"
+#include "tools/TraceReport.h"
+#include "trace/Trace.h"
 
 namespace korvela {
 
@@ -74,6 +76,17 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
         if (options.taxYear) plan.setTaxYear(*options.taxYear);
         TaxYearTexts year = taxYearTexts(plan);
         year.named = named;
+        if (options.mode == ReportMode::Trace) {
+            const Trace trace = traceOf(plan);
+            if (options.json) {
+                out << traceToJsonLines(trace, several ? &files[i] : nullptr);
+            } else {
+                if (several) out << (i > 0 ? "\n" : "") << "==> " << files[i] << " <==\n";
+                out << traceToText(trace);
+            }
+            out.flush();
+            continue;
+        }
         const ResultTexts& texts = calculation.Calculate();
         switch (options.mode) {
             case ReportMode::Json:
@@ -153,6 +166,7 @@ std::variant<std::int32_t, UsageError> taxYearOption(const std::string& text) {
 std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<std::string>& args) {
     ReportOptions options;
     std::string modeGiven;
+    bool trace = false;
     bool onlyFiles = false;
     bool yearNext = false;
     for (const std::string& arg : args) {
@@ -177,6 +191,9 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
             return ReportOptions{ReportMode::Help, {}, {}};
         } else if (arg == "--version") {
             return ReportOptions{ReportMode::Version, {}, {}};
+        } else if (arg == "--trace") {
+            if (trace) return UsageError{"--trace is given twice"};
+            trace = true;
         } else if (const std::optional<ReportMode> mode = modeOption(arg)) {
             if (!modeGiven.empty())
                 return UsageError{modeGiven == arg
@@ -189,6 +206,14 @@ std::variant<ReportOptions, UsageError> parseReportArguments(const std::vector<s
         }
     }
     if (yearNext) return UsageError{std::string(kTaxYearOption) + " needs a year"};
+    if (trace) {
+        // --json prints the trace as JSON Lines; no other mode goes with it.
+        if (!modeGiven.empty() && modeGiven != "--json")
+            return UsageError{"--trace and " + modeGiven + " cannot be used together"};
+        if (options.compare) return UsageError{"--trace and --compare cannot be used together"};
+        options.json = modeGiven == "--json";
+        options.mode = ReportMode::Trace;
+    }
     if (options.mode == ReportMode::Plan && options.files.size() > 1)
         return UsageError{"--plan reads one file"};
     if (options.mode == ReportMode::Plan && options.taxYear)
@@ -206,6 +231,7 @@ std::string reportUsage() {
     return "Usage: korvela-report [--json | --csv] [FILE...]\n"
            "       korvela-report [--json | --csv] --tax-year YEAR [FILE...]\n"
            "       korvela-report --compare [--json | --csv] FILE OTHER\n"
+           "       korvela-report --trace [--json] [--tax-year YEAR] [FILE...]\n"
            "       korvela-report --plan [FILE]\n"
            "       korvela-report --help | --version\n"
            "\n"
@@ -235,6 +261,11 @@ std::string reportUsage() {
            "             category list, and every entered value that differs, the plans'\n"
            "             tax years among them; with --json or --csv in that form, the CSV\n"
            "             the bytes that the window's File > Export Comparison writes\n"
+           "  --trace    print how the calculation worked out each figure of the Results\n"
+           "             screen: every value it stores, in order, under the heading of its\n"
+           "             step, with its rule and the values it read (the entered values and\n"
+           "             the numbers of earlier lines); with --json one JSON object a line\n"
+           "             (JSON Lines), with a first key \"file\" when there are several files\n"
            "  --plan     print the entered values of the plan data file FILE as JSON\n"
            "  --help     print this text\n"
            "  --version  print the version of korvela-report\n"
@@ -275,6 +306,7 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         case ReportMode::Results:
         case ReportMode::Json:
         case ReportMode::Csv:
+        case ReportMode::Trace:
             if (options.compare) return printComparison(options, out, err);
             return printResults(options, out, err);
     }

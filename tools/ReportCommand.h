@@ -16,6 +16,7 @@ enum class ReportMode {
     Json,     // --json: the same results as JSON
     Csv,      // --csv: the same results as CSV, as the Results screen exports them
     Plan,     // --plan: the entered values as JSON
+    Trace,    // --trace: how each figure was worked out, as text (JSON Lines with --json)
     Help,     // --help
     Version,  // --version
 };
@@ -28,6 +29,7 @@ struct ReportOptions {
     // --compare: the two files side by side, in the mode's form (text, JSON or CSV), instead
     // of the results of each.
     bool compare = false;
+    bool json = false;  // --json with --trace
 };
 
 // What is wrong with a command line, in one line for standard error.

@@ -66,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{{"--plan", "--plan"}, false, ReportMode::Results, {}},
                       ParseCase{{"--plans"}, false, ReportMode::Results, {}},
                       ParseCase{{"--plan", ""}, false, ReportMode::Results, {}},
-                      ParseCase{{"-x", "--help"}, false, ReportMode::Results, {}}));
+                      ParseCase{{"-x", "--help"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--trace"}, true, ReportMode::Trace, {}},
+                      ParseCase{{"a", "--trace", "b"}, true, ReportMode::Trace, {"a", "b"}},
+                      ParseCase{{"--json", "--trace"}, true, ReportMode::Trace, {}},
+                      ParseCase{{"--trace", "--csv"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--plan", "--trace"}, false, ReportMode::Results, {}},
+                      ParseCase{{"--trace", "--trace"}, false, ReportMode::Results, {}},
+                      ParseCase{
+                          {"--trace", "--compare", "a", "b"}, false, ReportMode::Results, {}}));
 
 TEST(ReportCommand, HelpAndVersionPrintToStandardOutputAndReadNoFile) {
     TempFolder folder;
