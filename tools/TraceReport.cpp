@@ -129,14 +129,14 @@ std::string traceToText(const Trace& trace) {
                     out.append(" ");
                     break;
                 case TraceSource::Entered:
-                    out.append("      entered: ");
+                    out.append("      entered ");
                     break;
                 case TraceSource::Earlier:
-                    out.append("      not worked out in this calculation: ");
+                    out.append("      before this calculation worked it out, ");
                     break;
             }
             appendUtf8(out, in.name);
-            out.append(" ");
+            out.append(": ");
             appendUtf8(out, in.value);
             out.push_back('\n');
         }

@@ -298,11 +298,18 @@ int Trace::carriedFrom(int number) const {
     }
 }
 
-TraceExplanation Trace::explain(int number) const {
+TraceExplanation Trace::explain(int number) const { return explain(std::vector<int>{number}); }
+
+TraceExplanation Trace::explain(const std::vector<int>& numbers) const {
     TraceExplanation out;
     std::vector<char> used(m_records.size() + 1, 0);
-    std::vector<int> open{carriedFrom(number)};
-    used[static_cast<std::size_t>(open.back())] = 1;
+    std::vector<int> open;
+    for (const int number : numbers) {
+        const int from = carriedFrom(number);
+        if (used[static_cast<std::size_t>(from)]) continue;
+        used[static_cast<std::size_t>(from)] = 1;
+        open.push_back(from);
+    }
     while (!open.empty()) {
         const Record& r = m_records[static_cast<std::size_t>(open.back() - 1)];
         open.pop_back();

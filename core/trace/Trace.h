@@ -141,8 +141,10 @@ class Trace {
     std::vector<int> linesThatMade(int number) const;
     // The line a carried sum was last changed in: `number` itself unless it only carries one.
     int carriedFrom(int number) const;
-    // The explanation of line `number`.
+    // The explanation of line `number`, and that of several lines together, each line of the
+    // trace shown once.
     TraceExplanation explain(int number) const;
+    TraceExplanation explain(const std::vector<int>& numbers) const;
 
     // --- Recording, by the routines of the calculation. ---
 

@@ -1,12 +1,16 @@
 #include "results/Calc.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "calculation/CategoryRanking.h"
 #include "platform/Controls.h"
 #include "platform/Handlers.h"
 #include "results/ResultsExport.h"
+#include "results/WorkedOut.h"
 #include "rules/TaxYears.h"
 
 namespace korvela {
@@ -281,7 +285,9 @@ void TfrmCalc::FormCreate() {
         }
         grid->setAccessibleName(QString::fromLatin1(kCategoryHeadings[k]));
         grid->SetColumnTitles(titles);
+        addWorkedOut(grid);
     }
+    for (platform::EditBox* box : m_boxes) addWorkedOut(box);
     // The panel is named after the menu that opens it.
     memoHelp->setAccessibleName(
         findChild<QMenu*>(QStringLiteral("hlpThisScreen"))->title().remove(QLatin1Char('&')));
@@ -291,6 +297,7 @@ void TfrmCalc::FormActivate() { Calculate(); }
 
 void TfrmCalc::Calculate() {
     m_texts = m_calculation.Calculate();
+    m_trace.reset();
     showTaxYear();
     const ResultTexts& texts = m_texts;
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
@@ -316,7 +323,73 @@ void TfrmCalc::Calculate() {
                 grid->SetCell(2, i, empty ? QStringLiteral("0") : QString());
             }
         }
+        // The current line may hold an entry now, or no longer.
+        for (QAction* action : grid->actions())
+            if (action->objectName() == QStringLiteral("mnuWorkedOut"))
+                action->setEnabled(!grid->Cell(0, grid->Row()).isEmpty());
     }
+}
+
+// Each box and grid has the item in its context menu and takes its shortcut while it has the
+// focus. A box's menu keeps the line edit's items, the item after them; a grid's has it first,
+// above Copy, for the entry of the current line (a right click makes its line current), and only
+// while that line holds an entry.
+void TfrmCalc::addWorkedOut(QWidget* control) {
+    auto* action = new QAction(QStringLiteral("How This Was &Worked Out"), control);
+    action->setObjectName(QStringLiteral("mnuWorkedOut"));
+    action->setShortcut(QKeySequence(kWorkedOutShortcut));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    control->addAction(action);
+    connect(action, &QAction::triggered, this, [this, control] { mnuWorkedOutClick(control); });
+    if (auto* grid = qobject_cast<platform::StringGrid*>(control)) {
+        grid->SetMenuActions({action});
+        grid->OnSelectCell = [grid, action](int, int row, bool&) {
+            action->setEnabled(!grid->Cell(0, row).isEmpty());
+        };
+        return;
+    }
+    auto* box = static_cast<platform::EditBox*>(control);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [box, action](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        menu->setObjectName(QStringLiteral("mnuContext"));
+        menu->addSeparator();
+        menu->addAction(action);
+        menu->exec(box->mapToGlobal(at));
+    });
+}
+
+const Trace& TfrmCalc::trace() {
+    if (!m_trace) m_trace = traceOf(m_shell.plan());
+    return *m_trace;
+}
+
+QDialog* TfrmCalc::mnuWorkedOutClick(QWidget* control) {
+    const Trace& t = trace();
+    int line = 0;
+    QString figure;
+    const auto grids = categoryGrids();
+    const auto grid = std::find(grids.begin(), grids.end(), control);
+    if (grid != grids.end()) {
+        const int k = static_cast<int>(grid - grids.begin());
+        const int rank = (*grid)->Row();
+        line = t.rankedLine(k, rank);
+        figure = QStringLiteral("Retention Value of %1, %2")
+                     .arg((*grid)->Cell(0, rank), QString::fromLatin1(kCategoryHeadings[k]));
+    } else {
+        const auto box = std::find(m_boxes.begin(), m_boxes.end(), control);
+        if (box == m_boxes.end()) return nullptr;
+        const ResultBox& result = kResultBoxes[static_cast<std::size_t>(box - m_boxes.begin())];
+        line = t.boxLine(result.control);
+        figure = QString::fromLatin1(result.label);
+    }
+    if (line == 0) return nullptr;
+    auto* window =
+        new TfrmWorkedOut(this, figure, QString::fromLatin1(taxYearShown(m_shell.plan())), t, line,
+                          m_shell.dialogs(), m_shell.messageBoxes());
+    window->show();
+    return window;
 }
 
 void TfrmCalc::showTaxYear() {

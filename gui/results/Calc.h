@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <array>
+#include <optional>
 
 #include "calculation/Calculation.h"
 #include "platform/Button.h"
@@ -15,8 +17,13 @@
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
 #include "results/QuickHelp.h"
+#include "trace/Trace.h"
 
 namespace korvela {
+
+// The shortcut of "How This Was Worked Out" in the context menu of a box or a grid: F1 is the
+// help's, and the boxes' own keys are the line edit's.
+inline constexpr QKeyCombination kWorkedOutShortcut{Qt::CTRL | Qt::Key_I};
 
 class TfrmCalc : public platform::Form {
     Q_OBJECT
@@ -102,6 +109,10 @@ class TfrmCalc : public platform::Form {
         return {StringGrid0, StringGrid1, StringGrid2, StringGrid3};
     }
 
+    // "How This Was Worked Out" for a box, or for the entry of a grid's current row: opens the
+    // window, and returns it (null for a row without an entry).
+    QDialog* mnuWorkedOutClick(QWidget* control);
+
   protected:
     void FormActivate() override;
 
@@ -112,6 +123,9 @@ class TfrmCalc : public platform::Form {
     void makeTaxesAndTotals();
     void makeQuickHelpPanel();
     void makeMenu();
+    void addWorkedOut(QWidget* control);
+    // The trace of the calculation the screen shows, made when first asked for.
+    const Trace& trace();
 
     void FormCreate();
     void Calculate();
@@ -137,6 +151,7 @@ class TfrmCalc : public platform::Form {
     ResultTexts m_texts;  // of the calculation the screen shows, for File > Export Results
     // The box of each result text, found once by its name.
     std::array<platform::EditBox*, kResultBoxes.size()> m_boxes{};
+    std::optional<Trace> m_trace;
 };
 
 }  // namespace korvela

@@ -82,10 +82,10 @@ TEST(TraceReport, TextGroupsTheLinesUnderTheirStepsWithTheirRulesAndInputs) {
     EXPECT_NE(out.find("  Standard deduction: 8200\n"
                        "      married, tax year 2000: 7350, and 850 more for each spouse 65 or "
                        "over (one)\n"
-                       "      entered: Marital status Married\n"),
+                       "      entered Marital status: Married\n"),
               std::string::npos);
     EXPECT_NE(out.find("  Taxes on Withdrawals (shown): 3452\n"), std::string::npos);
-    EXPECT_NE(out.find("      from 188 Tax on withdrawals 2412\n"), std::string::npos);
+    EXPECT_NE(out.find("      from 188 Tax on withdrawals: 2412\n"), std::string::npos);
     EXPECT_NE(out.find(" lines of rows with nothing entered"), std::string::npos);
 }
 
