@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <memory>
 #include <string>
 
+#include "calculation/Calculation.h"
 #include "calculation/ResultsCsv.h"
 #include "plan/NumberText.h"
 #include "platform/AtomicFile.h"
@@ -59,9 +61,14 @@ void exportResults(QWidget& screen, const ResultTexts& texts, const Plan& plan,
     if (choice.type == static_cast<int>(ExportType::Csv)) {
         bytes = resultsToCsv(texts, taxYearTexts(plan));
     } else {
-        const ResultsReportContents contents{texts, assumptionsOf(plan),
+        // The appendix's trace is that of the same calculation: a plan gives one trace.
+        const auto trace = std::make_shared<const Trace>(traceOf(plan));
+        const ResultsReportContents contents{texts,
+                                             assumptionsOf(plan),
                                              QString::fromLatin1(taxYearCaption(plan)),
-                                             QDate::currentDate()};
+                                             QDate::currentDate(),
+                                             trace,
+                                             mainFigures(*trace)};
         const QByteArray pdf = resultsPdf(contents, localPaper());
         if (pdf.isEmpty()) {
             boxes.ShowError(

@@ -62,6 +62,9 @@ const QColor kShade(238, 238, 238);
 const std::array<QColor, kRiskCategories> kCategoryColours = {
     QColor(52, 101, 164), QColor(78, 154, 6), QColor(193, 125, 17), QColor(164, 0, 0)};
 
+// The appendix of the worked figures: names and values, and the room between two lines.
+constexpr double kTraceNameWidth = 300, kTraceValueWidth = 110, kTraceGap = 3;
+
 // What a ranked entry's mark stands for, as the screen's legend says it.
 constexpr const char* kLegend =
     "B: Bonds, CDs, Bank    S: Stock, Equities    I: IRA, standard    R: IRA, Roth";
@@ -72,6 +75,15 @@ constexpr const char* kAboutRv =
     "retaining the Portfolio Risk distribution of your choice. NOTE: The RV value is not the "
     "rate of return for any investment.  Rather, it is only a value to be used in comparing "
     "which investment to sell first.";
+
+// What the appendix shows, before it shows it.
+constexpr const char* kAboutAppendix =
+    "The tax year whose rules the calculation applied, and the lines of the calculation that "
+    "made the boxes Interest + Dividends, Minimum IRA, Taxes on Income, Taxes on Withdrawals, "
+    "Withdrawal Needed and Federal, and the first entry of each risk category, each line once, "
+    "in the order the calculation made them: its number (as "
+    "korvela-report --trace prints it), its name and its value with the digits the Results "
+    "screen shows, the rule it used and the values it read.";
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text); }
 
@@ -135,6 +147,7 @@ class Layout {
         figures();
         chart();
         rankings();
+        if (m_c.trace) appendix();
     }
 
     void paint(QPainter& painter, QPdfWriter& writer, double left) const {
@@ -401,6 +414,82 @@ class Layout {
         }
     }
 
+    // The lines that made the main figures, each once, in the order the calculation made them:
+    // its number, name and value (the digits as the screen shows them), its rule and what it
+    // read.
+    void appendix() {
+        const TraceExplanation e = m_c.trace->explain(m_c.workedOut);
+        m_pages.emplace_back();
+        m_y = 0;
+        sectionHeading(QStringLiteral("Appendix: How the Main Figures Were Worked Out"));
+        wrappedText(0, kBlockWidth, QString::fromLatin1(kAboutAppendix), reportFont(kSmallPoints),
+                    kMuted);
+        if (!e.entered.empty()) {
+            sectionHeading(QStringLiteral("Values entered"));
+            for (const TraceInput& in : e.entered) {
+                need(kRowLine);
+                text(QRectF(kCellPadding, m_y, kTraceNameWidth, kRowLine), latin1(in.name),
+                     reportFont(kSmallPoints));
+                text(QRectF(kCellPadding + kTraceNameWidth, m_y, kTraceValueWidth, kRowLine),
+                     latin1(in.value), reportFont(kSmallPoints), Qt::AlignRight);
+                m_y += kRowLine;
+            }
+        }
+        bool first = true;
+        TraceStep step = TraceStep::TaxYear;
+        for (const TraceLine& line : e.lines) {
+            if (first || line.step != step) {
+                sectionHeading(latin1(traceStepTitle(line.step)));
+                step = line.step;
+                first = false;
+            }
+            traceLine(line);
+        }
+    }
+
+    void traceLine(const TraceLine& line) {
+        const double indent = kRankWidth;
+        const double width = kBlockWidth - indent;
+        QString read;
+        for (const TraceInput& in : line.inputs) {
+            if (!read.isEmpty()) read += QStringLiteral("; ");
+            switch (in.source) {
+                case TraceSource::Line:
+                    read += QStringLiteral("from %1 %2: %3")
+                                .arg(in.line)
+                                .arg(latin1(in.name), latin1(in.value));
+                    if (in.carried) read += QStringLiteral(" (the rows after it add nothing)");
+                    break;
+                case TraceSource::Entered:
+                    read += QStringLiteral("entered %1: %2").arg(latin1(in.name), latin1(in.value));
+                    break;
+                case TraceSource::Earlier:
+                    read += QStringLiteral("before this calculation worked it out, %1: %2")
+                                .arg(latin1(in.name), latin1(in.value));
+                    break;
+            }
+        }
+        const QString rule = latin1(line.rule);
+        const QFont small = reportFont(kSmallPoints);
+        const double ruleHeight = rule.isEmpty() ? 0 : heightOf(rule, small, width);
+        const double readHeight = read.isEmpty() ? 0 : heightOf(read, small, width);
+        need(kRowLine + ruleHeight + readHeight + kTraceGap);
+        const QString kind = line.kind == TraceKind::Shown ? QStringLiteral(" (shown)")
+                             : line.kind == TraceKind::Part
+                                 ? QStringLiteral(" (a part of a formula)")
+                                 : QString();
+        text(QRectF(0, m_y, indent - kCellPadding, kRowLine), QString::number(line.number),
+             reportFont(kSmallPoints), Qt::AlignRight, kMuted);
+        text(QRectF(indent, m_y, width - kTraceValueWidth, kRowLine), latin1(line.name) + kind,
+             reportFont(kSmallPoints, true));
+        text(QRectF(kBlockWidth - kTraceValueWidth, m_y, kTraceValueWidth, kRowLine),
+             latin1(line.value), reportFont(kSmallPoints, true), Qt::AlignRight);
+        m_y += kRowLine;
+        if (!rule.isEmpty()) wrappedText(indent, width, rule, small);
+        if (!read.isEmpty()) wrappedText(indent, width, read, small, kMuted);
+        m_y += kTraceGap;
+    }
+
     std::vector<Mark> footer(std::size_t page) const {
         const double y = m_blockHeight - kLine;
         const QFont font = reportFont(kSmallPoints);
@@ -487,6 +576,18 @@ QByteArray resultsPdf(const ResultsReportContents& contents, const QPageSize& pa
     }
     buffer.close();
     return bytes;
+}
+
+std::vector<int> mainFigures(const Trace& trace) {
+    std::vector<int> lines;
+    // The tax year whose rules every figure was worked out with.
+    if (trace.size() > 0 && trace.line(1).kind == TraceKind::Rules) lines.push_back(1);
+    for (const char* box : {"editIntAndDiv", "editIRA", "editTaxOnIncome", "editTaxOnWithdrawals",
+                            "editWithDrawalNeeded", "editTaxRate"})
+        if (const int line = trace.boxLine(box)) lines.push_back(line);
+    for (int k = 0; k < kRiskCategories; ++k)
+        if (const int line = trace.rankedLine(k, 1)) lines.push_back(line);
+    return lines;
 }
 
 QPageSize localPaper() {

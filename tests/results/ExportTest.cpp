@@ -14,6 +14,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "calculation/Calculation.h"
 #include "results/Calc.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsPdf.h"
@@ -23,6 +24,7 @@
 #include "tests/gui/PdfFile.h"
 #include "tests/support/PlanFiles.h"
 #include "tools/ReportCommand.h"
+#include "trace/Trace.h"
 
 namespace korvela::test {
 
@@ -209,6 +211,56 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ExportOfFixture,
 
 }  // namespace
 
+// The appendix shows the lines that made the main boxes and the first entry of each category,
+// each line once with its number, name and the digits of the screen, after the report's pages.
+TEST_F(ExportTest, TheAppendixShowsHowTheMainFiguresWereWorkedOutWithTheScreensDigits) {
+    TfrmCalc& s = Open("tutorial.dta");
+    const QString pdf = Export(ExportType::PdfReport, QStringLiteral("results.pdf"));
+    ASSERT_TRUE(boxes.errors.empty());
+    const QString text = PdfText(pdf, /*layout=*/true);
+    const qsizetype appendix = text.indexOf("Appendix: How the Main Figures Were Worked Out");
+    ASSERT_GT(appendix, text.indexOf("Holdings by Risk Category"));
+    const QStringList lines = LinesOf(text.mid(appendix));
+    const Trace trace = traceOf(app->plan());
+    for (const auto& [box, label] :
+         {std::pair{"editIntAndDiv", "Interest + Dividends"}, std::pair{"editIRA", "Minimum IRA"},
+          std::pair{"editTaxOnIncome", "Taxes on Income"},
+          std::pair{"editTaxOnWithdrawals", "Taxes on Withdrawals"},
+          std::pair{"editWithDrawalNeeded", "Withdrawal Needed"},
+          std::pair{"editTaxRate", "Federal Incremental Tax Rate"}}) {
+        const QString wanted = QStringLiteral("%1 %2 (shown) %3")
+                                   .arg(trace.boxLine(box))
+                                   .arg(label, controlNamed<QLineEdit>(s, box)->text());
+        EXPECT_EQ(lines.count(wanted), 1) << qPrintable(wanted);
+    }
+    const auto grids = s.categoryGrids();
+    for (int k = 0; k < kRiskCategories; ++k) {
+        const int line = trace.rankedLine(k, 1);
+        if (line == 0) continue;
+        const QString wanted =
+            QStringLiteral("%1 %2, place 1: %3 (shown) %4")
+                .arg(line)
+                .arg(latin1(std::string(kCategoryHeadings[static_cast<std::size_t>(k)])),
+                     grids[static_cast<std::size_t>(k)]->Cell(0, 1),
+                     grids[static_cast<std::size_t>(k)]->Cell(2, 1));
+        EXPECT_EQ(lines.count(wanted), 1) << qPrintable(wanted);
+    }
+    const TraceExplanation e = trace.explain(mainFigures(trace));
+    ASSERT_FALSE(e.lines.empty());
+    EXPECT_EQ(e.lines.front().kind, TraceKind::Rules) << "the tax year comes first";
+    for (const TraceLine& line : e.lines) {
+        const QString kind = line.kind == TraceKind::Shown ? QStringLiteral(" (shown)")
+                             : line.kind == TraceKind::Part
+                                 ? QStringLiteral(" (a part of a formula)")
+                                 : QString();
+        const QString wanted =
+            QStringLiteral("%1 %2%3 %4")
+                .arg(line.number)
+                .arg(latin1(std::string(line.name)), kind, latin1(std::string(line.value)));
+        EXPECT_EQ(lines.count(wanted), 1) << qPrintable(wanted);
+    }
+}
+
 // The export writes the texts of the calculation on the screen; a plan changed since then
 // (nothing on the screen can change it) does not reach the file.
 TEST_F(ExportTest, BothExportsNameThePlansTaxYear) {
@@ -303,8 +355,8 @@ TEST(ResultsPdf, ALongRankingRunsOnToNumberedPagesOnA4AndLetter) {
         plan.Stocks[row].RiskCategory = 2 + row % 2;
     }
     const ResultTexts texts = calculation.Calculate();
-    const ResultsReportContents contents{texts, assumptionsOf(plan), QStringLiteral("tax year"),
-                                         QDate(2024, 5, 17)};
+    const ResultsReportContents contents{
+        texts, assumptionsOf(plan), QStringLiteral("tax year"), QDate(2024, 5, 17), nullptr, {}};
     QTemporaryDir dir;
     for (const auto& [paper, points] : {std::pair{QPageSize::A4, QSizeF(595, 842)},
                                         std::pair{QPageSize::Letter, QSizeF(612, 792)}}) {
@@ -411,8 +463,12 @@ TEST_F(ExportTest, PdfReportShowsDollarsAndRoundedRetentionValues) {
           "2 R:Roth fund $30,000 8.85", "1 S:Utility $40,000 2.13",
           "High, risk category 3 sub total $110,000, 58 % of Total"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(wanted))) << wanted << "\n" << qPrintable(all);
+    // The appendix of how the figures were worked out keeps the screen's digits; the report's
+    // own pages before it do not.
+    const QString own = all.left(all.indexOf(QStringLiteral("Appendix: How the Main Figures")));
+    ASSERT_LT(own.size(), all.size());
     for (const char* exact : {"3.48600000000079", "190000 $", "8.85000000000582"})
-        EXPECT_FALSE(all.contains(QString::fromLatin1(exact))) << exact;
+        EXPECT_FALSE(own.contains(QString::fromLatin1(exact))) << exact;
 }
 
 }  // namespace korvela::test
