@@ -254,10 +254,12 @@ void Calculation::tracePreTaxWithdrawal() {
         .from(&p.StockCashDividends, p.StockCashDividends)
         .from(&p.MinIRAWithdrawal, p.MinIRAWithdrawal)
         .value(p.PreTaxWithdrawal);
+    const long double taxed = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) +
+                              p.BondInterest + p.StockDividends + p.MinIRAWithdrawal;
     t.stored(&StateTaxOnIncome)
         .rule("(pensions ", p.AnnualPensions, " + earnings ", p.AnnualEarnings, " + bond interest ",
               p.BondInterest, " + dividends ", p.StockDividends, " + minimum IRA ",
-              p.MinIRAWithdrawal, ") \xd7 state and local rate ", p.StateTaxRate,
+              p.MinIRAWithdrawal, " = ", taxed, ") \xd7 state and local rate ", p.StateTaxRate,
               " %; Social Security, tax free benefits and distributions are not "
               "in it")
         .from(&p.AnnualPensions, p.AnnualPensions)

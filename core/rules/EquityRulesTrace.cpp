@@ -82,6 +82,7 @@ void EquityRules::traceRetentionValue(const TStockHolding& h, Real CapGainsTaxDe
     const std::int32_t CV = h.CurrentValue;
     const std::int32_t gain = i32::sub(CV, i32::add(h.Basis, h.CapGainsDistribution));
     const long double growth = h.PriceGrowth * kPercent * CV;
+    const long double yield = (static_cast<long double>(h.Dividends) / CV) * kHundred;
     const int deferred =
         t.line(TraceKind::Stored)
             .name("Deferred capital gains tax, ", label)
@@ -96,8 +97,8 @@ void EquityRules::traceRetentionValue(const TStockHolding& h, Real CapGainsTaxDe
     m_baseLine =
         t.line(TraceKind::Stored)
             .name("Base rate, ", label)
-            .rule("dividends ", h.Dividends, " / value ", CV, " \xd7 100 + growth ", h.PriceGrowth,
-                  " - loss factor ", h.LossFactor, " - inflation ", p.Inflation)
+            .rule("dividends ", h.Dividends, " / value ", CV, " \xd7 100 = ", yield, ", + growth ",
+                  h.PriceGrowth, " - loss factor ", h.LossFactor, " - inflation ", p.Inflation)
             .entered(h.Dividends, "Annual dividends ($/Yr), ", label)
             .entered(CV, "Current value, ", label)
             .entered(h.PriceGrowth, "Price growth (%/Yr), ", label)

@@ -123,12 +123,18 @@ void FederalTax::traceTaxableSocialSecurity() {
         p.AnnualSocialSecurity * SSBenefitShare +
         (p.MinIRAWithdrawal + p.StockDividends + p.BondInterest + p.AnnualPensions +
          p.AnnualTaxFree + static_cast<long double>(p.AnnualEarnings));
+    // The two terms of the sum, each as the routine works it out.
+    const long double benefitPart = p.AnnualSocialSecurity * SSBenefitShare;
+    const long double otherIncome = p.MinIRAWithdrawal + p.StockDividends + p.BondInterest +
+                                    p.AnnualPensions + p.AnnualTaxFree +
+                                    static_cast<long double>(p.AnnualEarnings);
     const int provisionalLine =
         t.line(TraceKind::Stored, "Income tested for Social Security")
-            .rule("Social Security ", p.AnnualSocialSecurity, " \xd7 ", SSBenefitShare,
-                  " + (minimum IRA ", p.MinIRAWithdrawal, " + dividends ", p.StockDividends,
-                  " + bond interest ", p.BondInterest, " + pensions ", p.AnnualPensions,
-                  " + tax free benefits ", p.AnnualTaxFree, " + earnings ", p.AnnualEarnings, ")")
+            .rule("Social Security ", p.AnnualSocialSecurity, " \xd7 ", SSBenefitShare, " = ",
+                  benefitPart, ", + (minimum IRA ", p.MinIRAWithdrawal, " + dividends ",
+                  p.StockDividends, " + bond interest ", p.BondInterest, " + pensions ",
+                  p.AnnualPensions, " + tax free benefits ", p.AnnualTaxFree, " + earnings ",
+                  p.AnnualEarnings, " = ", otherIncome, ")")
             .from(&p.AnnualSocialSecurity, p.AnnualSocialSecurity)
             .from(&p.MinIRAWithdrawal, p.MinIRAWithdrawal)
             .from(&p.StockDividends, p.StockDividends)

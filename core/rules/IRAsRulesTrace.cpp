@@ -34,6 +34,7 @@ void IRAsRules::traceRegular(const TIRAHolding& h, Real TaxDeferred, Real BaseRV
     const long double interest = static_cast<long double>(i32::mul(CV, h.Interest)) * kPercent;
     const long double growth = h.GrowthRate * kPercent * CV;
     const long double taxed = interest + h.Dividends + growth + CV;
+    const long double yield = static_cast<long double>(i32::mul(h.Dividends, 100)) / CV;
 
     const int deferred =
         t.line(TraceKind::Stored)
@@ -47,18 +48,19 @@ void IRAsRules::traceRegular(const TIRAHolding& h, Real TaxDeferred, Real BaseRV
             .entered(h.Dividends, "Dividends ($/Year), ", label)
             .entered(h.GrowthRate, "Growth rate (%/Year), ", label)
             .value(TaxDeferred);
-    const int base = t.line(TraceKind::Stored)
-                         .name("Base rate, ", label)
-                         .rule("dividends ", h.Dividends, " \xd7 100 / value ", CV, " + interest ",
-                               h.Interest, " + growth ", h.GrowthRate, " - probability of loss ",
-                               h.LossProbability, " - inflation ", p.Inflation)
-                         .entered(h.Dividends, "Dividends ($/Year), ", label)
-                         .entered(CV, "Current value, ", label)
-                         .entered(h.Interest, "Interest (%/Year), ", label)
-                         .entered(h.GrowthRate, "Growth rate (%/Year), ", label)
-                         .entered(h.LossProbability, "Probability of loss (%/Year), ", label)
-                         .entered(p.Inflation, "Inflation (%/Year)")
-                         .value(BaseRV);
+    const int base =
+        t.line(TraceKind::Stored)
+            .name("Base rate, ", label)
+            .rule("dividends ", h.Dividends, " \xd7 100 / value ", CV, " = ", yield,
+                  ", + interest ", h.Interest, " + growth ", h.GrowthRate,
+                  " - probability of loss ", h.LossProbability, " - inflation ", p.Inflation)
+            .entered(h.Dividends, "Dividends ($/Year), ", label)
+            .entered(CV, "Current value, ", label)
+            .entered(h.Interest, "Interest (%/Year), ", label)
+            .entered(h.GrowthRate, "Growth rate (%/Year), ", label)
+            .entered(h.LossProbability, "Probability of loss (%/Year), ", label)
+            .entered(p.Inflation, "Inflation (%/Year)")
+            .value(BaseRV);
     const int benefit = t.line(TraceKind::Stored)
                             .name("Deferral benefit, ", label)
                             .rule("base rate ", BaseRV, " \xd7 deferred tax ", TaxDeferred,

@@ -9,6 +9,14 @@ Usage: quoted_figures.py KORVELA_REPORT TUTORIAL_PLAN HELP_FOLDER TAX_YEARS_FOLD
 A quoted figure is marked in the page by an id beginning with "in-" (a value the reader types),
 "out-" (a figure of the Results screen) or "law-" (a figure of a tax year's file); the tables
 below name the report field or the file's entry of each.
+
+The worked example goes through the calculation step by step: each of its figures is marked with
+the line of the tutorial plan's trace (korvela-report --trace --json) that holds it, by the
+line's name (data-trace), its step where the name alone is not enough (data-step), and which part
+of the line holds the figure (data-part): its value (the default), a figure of its rule
+("rule"), an entered value it read, by the entered value's name ("entered"), or its value read to
+fewer digits ("rounded"). Every other number of the worked example repeats a figure marked on the
+page, so that the page holds no figure the trace does not.
 """
 import json
 import re
@@ -110,6 +118,10 @@ FIGURES = [
     ("example.html", "out-digits-ira", "results", "categories.3.0.rv"),
     ("example.html", "out-read-ira", "results", "categories.3.0.rv"),
     ("example.html", "out-read-roth", "results", "categories.3.1.rv"),
+    ("example.html", "out-read-bond", "results", "categories.0.0.rv"),
+    ("example.html", "out-read-stock", "results", "categories.2.0.rv"),
+    ("example.html", "out-read-withdrawal", "results", "boxes.editWithDrawalNeeded"),
+    ("example.html", "in-roth-loss", "plan", "RothIRAs.0.LossProbability"),
     ("ranking.html", "out-percent-zero", "results", "boxes.editPerCent0"),
     ("ranking.html", "out-percent-low", "results", "boxes.editPerCent1"),
     ("ranking.html", "out-percent-medium", "results", "boxes.editPerCent2"),
@@ -152,15 +164,74 @@ LAW = [
 HELP_WORDS = {("plan", "Married"): {"Yes": "Married", "No": "Single"}}
 
 MARKED = re.compile(r'<(\w+)\b[^>]*\bid="((?:in|out|law)-[^"]*)"[^>]*>(.*?)</\1>', re.S)
+# A figure of the worked example and the line of the trace that holds it.
+TRACED = re.compile(r'<span\b([^>]*\bdata-trace="[^"]*"[^>]*)>(.*?)</span>', re.S)
+ATTRIBUTE = re.compile(r'\b(data-trace|data-step|data-part)="([^"]*)"')
+NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
+# The pages whose every number is a figure checked against the trace, or repeats one.
+TRACED_PAGES = ["example.html"]
+# Numbers of such a page that are no figure of the plan: its sections' numbers and the precision
+# of the binary form.
+NOT_FIGURES = re.compile(r"<h[1-6][^>]*>\s*\d+\.|\d+ significant digits")
 # A figure with this many decimals can only have come from the program.
 LONG_DECIMAL = re.compile(r"-?\d+\.\d{6,}")
 
 
 def report(tool, mode, plan):
-    run = subprocess.run([tool, mode, plan], capture_output=True, text=True)
+    run = subprocess.run([tool, *mode.split(), plan], capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"{tool} {mode} {plan} exited {run.returncode}: {run.stderr.strip()}")
+    if mode == "--trace --json":
+        return [json.loads(line) for line in run.stdout.splitlines()]
     return json.loads(run.stdout)
+
+
+def held(trace, figure, name, step, part):
+    """Whether a line of the trace holds the figure as the marks say; None when no line fits."""
+    if part == "entered":
+        values = [i["value"] for line in trace for i in line["inputs"] if i.get("entered") == name]
+        return (figure in values) if values else None
+    lines = [l for l in trace if l["name"] == name and (step is None or l["step"] == step)]
+    if not lines:
+        return None
+    for line in lines:
+        if part == "value" and line["value"] == figure:
+            return True
+        if part == "rule" and figure in NUMBER.findall(line["rule"]):
+            return True
+        if part == "rounded":
+            decimals = len(figure.partition(".")[2])
+            if f"{float(line['value']):.{decimals}f}" == figure:
+                return True
+    return False
+
+
+def check_traced(name, html, trace, faults):
+    """The worked example's figures against the trace of the tutorial's plan."""
+    checked = set()
+    for m in TRACED.finditer(html):
+        attributes = dict(ATTRIBUTE.findall(m.group(1)))
+        figure = text_of(m.group(2))
+        part = attributes.get("data-part", "value")
+        if part not in ("value", "rule", "entered", "rounded"):
+            faults.append(f'{name}: data-part="{part}" is no part of a line')
+            continue
+        line, step = attributes["data-trace"], attributes.get("data-step")
+        found = held(trace, figure, line, step, part)
+        where = f'"{line}"' + (f" of the step \"{step}\"" if step else "")
+        if found is None:
+            faults.append(f"{name}: {figure} names the line {where}, which the trace does not have")
+        elif not found:
+            faults.append(f"{name}: {figure} is not the {part} of the trace's line {where}")
+        checked.add(figure)
+    if name not in TRACED_PAGES:
+        return
+    for m in MARKED.finditer(html):
+        checked.add(text_of(m.group(3)))
+    rest = text_of(NOT_FIGURES.sub(" ", MARKED.sub(" ", TRACED.sub(" ", html))))
+    for number in NUMBER.findall(rest):
+        if number not in checked:
+            faults.append(f"{name}: {number} is no figure of the trace and repeats none marked")
 
 
 def field(data, path):
@@ -193,6 +264,7 @@ def main():
     tool, plan, folder, years = sys.argv[1:5]
     law = {p.stem: json.loads(p.read_text(encoding="utf-8")) for p in Path(years).glob("*.json")}
     reports = {"plan": report(tool, "--plan", plan), "results": report(tool, "--json", plan)}
+    trace = report(tool, "--trace --json", plan)
     pages = {p.name: p.read_text(encoding="utf-8") for p in Path(folder).glob("*.html")}
     faults = []
 
@@ -200,9 +272,10 @@ def main():
     for name, html in pages.items():
         for m in MARKED.finditer(html):
             marked[(name, m.group(2))] = text_of(m.group(3))
-        rest = text_of(MARKED.sub(" ", html))
+        rest = text_of(MARKED.sub(" ", TRACED.sub(" ", html)))
         for number in LONG_DECIMAL.findall(rest):
             faults.append(f"{name}: {number} is quoted but not marked as a figure")
+        check_traced(name, html, trace, faults)
 
     listed = set()
     for page, ident, source, path in FIGURES:
