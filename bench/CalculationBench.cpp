@@ -45,6 +45,7 @@ BENCHMARK(BM_CompareFullPlans);
 void BM_CalculateFullPlanTraced(benchmark::State& state) {
     korvela::Plan plan;
     korvela::bench::fillFullPlan(plan);
+    plan.setTaxYear(static_cast<std::int32_t>(state.range(0)));
     korvela::Calculation calculation(plan);
     for (auto _ : state) {
         korvela::Trace trace;
@@ -53,6 +54,6 @@ void BM_CalculateFullPlanTraced(benchmark::State& state) {
         benchmark::DoNotOptimize(trace.size());
     }
 }
-BENCHMARK(BM_CalculateFullPlanTraced);
+BENCHMARK(BM_CalculateFullPlanTraced)->Arg(2000)->Arg(2026);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/TraceReport.h"
 
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -10,12 +12,23 @@ namespace korvela {
 
 namespace {
 
+// The number of ASCII characters at the start of `text`, eight at a time where it can.
+std::size_t asciiPrefix(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t n = 0;
+    for (std::uint64_t word = 0; n + sizeof word <= text.size(); n += sizeof word) {
+        std::memcpy(&word, text.data() + n, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    return n;
+}
+
 // The trace's texts are Latin-1, as the plan's are; what the tool prints is UTF-8.
 void appendUtf8(std::string& out, std::string_view latin1) {
     while (!latin1.empty()) {
         // The ASCII characters up to the next other one go as they are, all at once.
-        std::size_t ascii = 0;
-        while (ascii < latin1.size() && static_cast<unsigned char>(latin1[ascii]) < 0x80) ++ascii;
+        const std::size_t ascii = asciiPrefix(latin1);
         out.append(latin1.substr(0, ascii));
         if (ascii == latin1.size()) return;
         const auto byte = static_cast<unsigned char>(latin1[ascii]);

@@ -71,7 +71,16 @@ TraceText& TraceText::operator<<(long double v) {
     return *this;
 }
 
-Trace::Trace() = default;
+// Room for the trace of the fullest plan at once: growing the storage as it fills would copy it
+// over and over.
+Trace::Trace() {
+    constexpr std::size_t kLines = 1 << 13;
+    constexpr std::size_t kInputsPerLine = 4;
+    constexpr std::size_t kTextPerLine = 256;
+    m_records.reserve(kLines);
+    m_inputs.reserve(kLines * kInputsPerLine);
+    m_text.reserve(kLines * kTextPerLine);
+}
 Trace::Trace(Trace&&) noexcept = default;
 Trace& Trace::operator=(Trace&&) noexcept = default;
 Trace::~Trace() = default;
