@@ -44,20 +44,6 @@ void appendNumber(std::string& out, int n) {
     out.append(digits);
 }
 
-std::string_view kindNote(TraceKind kind) {
-    switch (kind) {
-        case TraceKind::Rules:
-            return " (the rules)";
-        case TraceKind::Part:
-            return " (a part of a formula)";
-        case TraceKind::Shown:
-            return " (shown)";
-        case TraceKind::Stored:
-            break;
-    }
-    return {};
-}
-
 // A JSON string of a Latin-1 text.
 void appendJsonString(std::string& out, std::string_view latin1) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -125,7 +111,7 @@ std::string traceToText(const Trace& trace) {
         appendNumber(out, line.number);
         out.append("  ");
         appendUtf8(out, line.name);
-        out.append(kindNote(line.kind));
+        out.append(traceKindNote(line.kind));
         out.append(": ");
         appendUtf8(out, line.value);
         out.push_back('\n');
@@ -135,22 +121,8 @@ std::string traceToText(const Trace& trace) {
             out.push_back('\n');
         }
         for (const TraceInput& in : line.inputs) {
-            switch (in.source) {
-                case TraceSource::Line:
-                    out.append("      from ");
-                    appendNumber(out, in.line);
-                    out.append(" ");
-                    break;
-                case TraceSource::Entered:
-                    out.append("      entered ");
-                    break;
-                case TraceSource::Earlier:
-                    out.append("      before this calculation worked it out, ");
-                    break;
-            }
-            appendUtf8(out, in.name);
-            out.append(": ");
-            appendUtf8(out, in.value);
+            out.append("      ");
+            appendUtf8(out, traceInputText(in));
             out.push_back('\n');
         }
     }

@@ -33,6 +33,31 @@ void readAges(Trace::Writer& w, const Plan& p, bool spouse) {
 
 const char* count(int people) { return people == 0 ? "none" : people == 1 ? "one" : "both"; }
 
+// The income terms that the senior deduction's income and the taxable income both start with:
+// their words and figures, and the values they read.
+std::string incomeTermsRule(const Plan& p, std::int32_t taxableSocialSecurity) {
+    std::string rule;
+    std::string scratch;
+    TraceText(rule, scratch) << "pensions " << p.AnnualPensions << " + earnings "
+                             << p.AnnualEarnings << " + bond interest " << p.BondInterest
+                             << " - tax-free interest " << p.BondTaxFreeInterest << " + dividends "
+                             << p.StockDividends << " - tax-free dividends "
+                             << p.StockTaxFreeDividends << " + minimum IRA " << p.MinIRAWithdrawal
+                             << " + taxable Social Security " << taxableSocialSecurity;
+    return rule;
+}
+
+void readIncomeTerms(Trace::Writer& w, const Plan& p, const std::int32_t& taxableSocialSecurity) {
+    w.from(&p.AnnualPensions, p.AnnualPensions)
+        .from(&p.AnnualEarnings, p.AnnualEarnings)
+        .from(&p.BondInterest, p.BondInterest)
+        .from(&p.BondTaxFreeInterest, p.BondTaxFreeInterest)
+        .from(&p.StockDividends, p.StockDividends)
+        .from(&p.StockTaxFreeDividends, p.StockTaxFreeDividends)
+        .from(&p.MinIRAWithdrawal, p.MinIRAWithdrawal)
+        .from(&taxableSocialSecurity, taxableSocialSecurity);
+}
+
 }  // namespace
 
 void FederalTax::nameValues(Trace& trace) const {
@@ -82,22 +107,10 @@ void FederalTax::traceStandardDeduction() {
 void FederalTax::traceSeniorDeduction() {
     const Plan& p = m_plan;
     Trace& t = *m_trace;
-    t.stored(&SeniorDeductionIncome)
-        .rule("pensions ", p.AnnualPensions, " + earnings ", p.AnnualEarnings, " + bond interest ",
-              p.BondInterest, " - tax-free interest ", p.BondTaxFreeInterest, " + dividends ",
-              p.StockDividends, " - tax-free dividends ", p.StockTaxFreeDividends,
-              " + minimum IRA ", p.MinIRAWithdrawal, " + taxable Social Security ",
-              TaxableSocialSecurity, " + withdrawal ", p.WithdrawalNeeded)
-        .from(&p.AnnualPensions, p.AnnualPensions)
-        .from(&p.AnnualEarnings, p.AnnualEarnings)
-        .from(&p.BondInterest, p.BondInterest)
-        .from(&p.BondTaxFreeInterest, p.BondTaxFreeInterest)
-        .from(&p.StockDividends, p.StockDividends)
-        .from(&p.StockTaxFreeDividends, p.StockTaxFreeDividends)
-        .from(&p.MinIRAWithdrawal, p.MinIRAWithdrawal)
-        .from(&TaxableSocialSecurity, TaxableSocialSecurity)
-        .from(&p.WithdrawalNeeded, p.WithdrawalNeeded)
-        .value(SeniorDeductionIncome);
+    Trace::Writer income = t.stored(&SeniorDeductionIncome);
+    income.rule(incomeTermsRule(p, TaxableSocialSecurity), " + withdrawal ", p.WithdrawalNeeded);
+    readIncomeTerms(income, p, TaxableSocialSecurity);
+    income.from(&p.WithdrawalNeeded, p.WithdrawalNeeded).value(SeniorDeductionIncome);
     Trace::Writer w = t.stored(&SeniorDeduction);
     if (isSingle() || isMarried()) {
         const int older = (p.AgeSelf > kAge65 ? 1 : 0) + (isMarried() && p.AgeSpouse > kAge65);
@@ -191,33 +204,15 @@ void FederalTax::traceTaxableIncome() {
     if (SeniorDeductionInForce) sum = sum - static_cast<long double>(SeniorDeduction);
     sum = sum + p.WithdrawalNeeded;
     Trace::Writer w = m_trace->stored(&TaxableIncome);
+    std::string senior;
+    std::string scratch;
     if (SeniorDeductionInForce)
-        w.rule("pensions ", p.AnnualPensions, " + earnings ", p.AnnualEarnings, " + bond interest ",
-               p.BondInterest, " - tax-free interest ", p.BondTaxFreeInterest, " + dividends ",
-               p.StockDividends, " - tax-free dividends ", p.StockTaxFreeDividends,
-               " + minimum IRA ", p.MinIRAWithdrawal, " + taxable Social Security ",
-               TaxableSocialSecurity, " - exemptions ", Exemptions, " - standard deduction ",
-               StandardDeduction, " - senior deduction ", SeniorDeduction, " + withdrawal ",
-               p.WithdrawalNeeded,
-               sum < 1 ? std::string_view(", below 1, so 0") : std::string_view());
-    else
-        w.rule("pensions ", p.AnnualPensions, " + earnings ", p.AnnualEarnings, " + bond interest ",
-               p.BondInterest, " - tax-free interest ", p.BondTaxFreeInterest, " + dividends ",
-               p.StockDividends, " - tax-free dividends ", p.StockTaxFreeDividends,
-               " + minimum IRA ", p.MinIRAWithdrawal, " + taxable Social Security ",
-               TaxableSocialSecurity, " - exemptions ", Exemptions, " - standard deduction ",
-               StandardDeduction, " + withdrawal ", p.WithdrawalNeeded,
-               sum < 1 ? std::string_view(", below 1, so 0") : std::string_view());
-    w.from(&p.AnnualPensions, p.AnnualPensions)
-        .from(&p.AnnualEarnings, p.AnnualEarnings)
-        .from(&p.BondInterest, p.BondInterest)
-        .from(&p.BondTaxFreeInterest, p.BondTaxFreeInterest)
-        .from(&p.StockDividends, p.StockDividends)
-        .from(&p.StockTaxFreeDividends, p.StockTaxFreeDividends)
-        .from(&p.MinIRAWithdrawal, p.MinIRAWithdrawal)
-        .from(&TaxableSocialSecurity, TaxableSocialSecurity)
-        .from(&Exemptions, Exemptions)
-        .from(&StandardDeduction, StandardDeduction);
+        TraceText(senior, scratch) << " - senior deduction " << SeniorDeduction;
+    w.rule(incomeTermsRule(p, TaxableSocialSecurity), " - exemptions ", Exemptions,
+           " - standard deduction ", StandardDeduction, senior, " + withdrawal ",
+           p.WithdrawalNeeded, sum < 1 ? std::string_view(", below 1, so 0") : std::string_view());
+    readIncomeTerms(w, p, TaxableSocialSecurity);
+    w.from(&Exemptions, Exemptions).from(&StandardDeduction, StandardDeduction);
     if (SeniorDeductionInForce) w.from(&SeniorDeduction, SeniorDeduction);
     w.from(&p.WithdrawalNeeded, p.WithdrawalNeeded).value(TaxableIncome);
 }

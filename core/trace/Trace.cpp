@@ -48,6 +48,40 @@ std::string_view traceKindName(TraceKind kind) {
     return "stored";
 }
 
+std::string_view traceKindNote(TraceKind kind) {
+    switch (kind) {
+        case TraceKind::Rules:
+            return " (the rules)";
+        case TraceKind::Part:
+            return " (a part of a formula)";
+        case TraceKind::Shown:
+            return " (shown)";
+        case TraceKind::Stored:
+            break;
+    }
+    return {};
+}
+
+std::string traceInputText(const TraceInput& input) {
+    std::string out;
+    switch (input.source) {
+        case TraceSource::Line:
+            out = "from " + std::to_string(input.line) + " ";
+            break;
+        case TraceSource::Entered:
+            out = "entered ";
+            break;
+        case TraceSource::Earlier:
+            out = "before this calculation worked it out, ";
+            break;
+    }
+    out.append(input.name);
+    out.append(": ");
+    out.append(input.value);
+    if (input.carried) out.append(" (the rows after it add nothing)");
+    return out;
+}
+
 TraceText& TraceText::operator<<(std::int32_t v) {
     IntToStr(v, m_scratch);
     m_out.append(m_scratch);

@@ -49,6 +49,10 @@ enum class TraceKind : std::uint8_t {
 // "rules", "stored", "part", "shown".
 std::string_view traceKindName(TraceKind kind);
 
+// What follows a line's name for a reader, by its kind: " (shown)", " (a part of a formula)",
+// " (the rules)", nothing for a stored value.
+std::string_view traceKindNote(TraceKind kind);
+
 enum class TraceSource : std::uint8_t {
     Line,     // a line of this trace
     Entered,  // a value the user entered
@@ -65,6 +69,11 @@ struct TraceInput {
     bool carried = false;
 };
 
+// A value a line read, as a reader sees it: "from 12 Pensions for the year: 12000", "entered
+// Age, self: 67". Latin-1, as the trace's texts.
+std::string traceInputText(const TraceInput& input);
+
+// A line of a trace. Its texts are views into the trace, which outlives them.
 struct TraceLine {
     int number = 0;  // from 1, in the order of the trace
     TraceStep step = TraceStep::TaxYear;

@@ -453,35 +453,17 @@ class Layout {
         QString read;
         for (const TraceInput& in : line.inputs) {
             if (!read.isEmpty()) read += QStringLiteral("; ");
-            switch (in.source) {
-                case TraceSource::Line:
-                    read += QStringLiteral("from %1 %2: %3")
-                                .arg(in.line)
-                                .arg(latin1(in.name), latin1(in.value));
-                    if (in.carried) read += QStringLiteral(" (the rows after it add nothing)");
-                    break;
-                case TraceSource::Entered:
-                    read += QStringLiteral("entered %1: %2").arg(latin1(in.name), latin1(in.value));
-                    break;
-                case TraceSource::Earlier:
-                    read += QStringLiteral("before this calculation worked it out, %1: %2")
-                                .arg(latin1(in.name), latin1(in.value));
-                    break;
-            }
+            read += latin1(traceInputText(in));
         }
         const QString rule = latin1(line.rule);
         const QFont small = reportFont(kSmallPoints);
         const double ruleHeight = rule.isEmpty() ? 0 : heightOf(rule, small, width);
         const double readHeight = read.isEmpty() ? 0 : heightOf(read, small, width);
         need(kRowLine + ruleHeight + readHeight + kTraceGap);
-        const QString kind = line.kind == TraceKind::Shown ? QStringLiteral(" (shown)")
-                             : line.kind == TraceKind::Part
-                                 ? QStringLiteral(" (a part of a formula)")
-                                 : QString();
         text(QRectF(0, m_y, indent - kCellPadding, kRowLine), QString::number(line.number),
              reportFont(kSmallPoints), Qt::AlignRight, kMuted);
-        text(QRectF(indent, m_y, width - kTraceValueWidth, kRowLine), latin1(line.name) + kind,
-             reportFont(kSmallPoints, true));
+        text(QRectF(indent, m_y, width - kTraceValueWidth, kRowLine),
+             latin1(line.name) + latin1(traceKindNote(line.kind)), reportFont(kSmallPoints, true));
         text(QRectF(kBlockWidth - kTraceValueWidth, m_y, kTraceValueWidth, kRowLine),
              latin1(line.value), reportFont(kSmallPoints, true), Qt::AlignRight);
         m_y += kRowLine;

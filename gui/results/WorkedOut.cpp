@@ -41,36 +41,6 @@ QString latin1(std::string_view text) {
 
 QString escaped(std::string_view text) { return latin1(text).toHtmlEscaped(); }
 
-QString kindNote(TraceKind kind) {
-    switch (kind) {
-        case TraceKind::Rules:
-            return QStringLiteral(" (the rules)");
-        case TraceKind::Part:
-            return QStringLiteral(" (a part of a formula)");
-        case TraceKind::Shown:
-            return QStringLiteral(" (shown)");
-        case TraceKind::Stored:
-            break;
-    }
-    return {};
-}
-
-QString inputText(const TraceInput& in) {
-    switch (in.source) {
-        case TraceSource::Line:
-            return QStringLiteral("from %1 %2: %3%4")
-                .arg(in.line)
-                .arg(escaped(in.name), escaped(in.value),
-                     in.carried ? QStringLiteral(" (the rows after it add nothing)") : QString());
-        case TraceSource::Entered:
-            return QStringLiteral("entered %1: %2").arg(escaped(in.name), escaped(in.value));
-        case TraceSource::Earlier:
-            return QStringLiteral("before this calculation worked it out, %1: %2")
-                .arg(escaped(in.name), escaped(in.value));
-    }
-    return {};
-}
-
 // Prints the document on as many pages as it takes, each numbered at its foot, laid out as on
 // the screen and scaled to the printer. False when the printer or file could not be opened or
 // written.
@@ -144,11 +114,13 @@ QString workedOutHtml(const QString& figure, const QString& shown, const QString
             step = line.step;
             first = false;
         }
-        QString text = QStringLiteral("%1&nbsp;&nbsp;<b>%2</b>%3: <b>%4</b>")
-                           .arg(line.number)
-                           .arg(escaped(line.name), kindNote(line.kind), escaped(line.value));
+        QString text =
+            QStringLiteral("%1&nbsp;&nbsp;<b>%2</b>%3: <b>%4</b>")
+                .arg(line.number)
+                .arg(escaped(line.name), escaped(traceKindNote(line.kind)), escaped(line.value));
         if (!line.rule.empty()) text += QStringLiteral("<br>%1").arg(escaped(line.rule));
-        for (const TraceInput& in : line.inputs) text += QStringLiteral("<br>") + inputText(in);
+        for (const TraceInput& in : line.inputs)
+            text += QStringLiteral("<br>") + escaped(traceInputText(in));
         html += QStringLiteral("<p style=\"%1\">%2</p>").arg(hanging, text);
     }
     return html;

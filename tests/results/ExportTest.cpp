@@ -249,10 +249,7 @@ TEST_F(ExportTest, TheAppendixShowsHowTheMainFiguresWereWorkedOutWithTheScreensD
     ASSERT_FALSE(e.lines.empty());
     EXPECT_EQ(e.lines.front().kind, TraceKind::Rules) << "the tax year comes first";
     for (const TraceLine& line : e.lines) {
-        const QString kind = line.kind == TraceKind::Shown ? QStringLiteral(" (shown)")
-                             : line.kind == TraceKind::Part
-                                 ? QStringLiteral(" (a part of a formula)")
-                                 : QString();
+        const QString kind = latin1(std::string(traceKindNote(line.kind)));
         const QString wanted =
             QStringLiteral("%1 %2%3 %4")
                 .arg(line.number)
