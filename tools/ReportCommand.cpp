@@ -79,10 +79,10 @@ int printResults(const ReportOptions& options, std::ostream& out, std::ostream& 
         if (options.mode == ReportMode::Trace) {
             const Trace trace = traceOf(plan);
             if (options.json) {
-                out << traceToJsonLines(trace, several ? &files[i] : nullptr);
+                writeTraceJsonLines(trace, several ? &files[i] : nullptr, out);
             } else {
                 if (several) out << (i > 0 ? "\n" : "") << "==> " << files[i] << " <==\n";
-                out << traceToText(trace);
+                writeTraceText(trace, out);
             }
             out.flush();
             continue;

@@ -3,17 +3,42 @@
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
 #include <string_view>
 
-#include "plan/Latin1.h"
 #include "plan/NumberText.h"
 
 namespace korvela {
 
 namespace {
 
+// The text is written a piece at a time: a trace of the fullest plan prints a megabyte.
+class Output {
+  public:
+    explicit Output(std::ostream& out) : m_out(out) { text.reserve(kPiece * 2); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() { flush(); }
+
+    // After each line of the trace: a full piece goes out.
+    void lineDone() {
+        if (text.size() >= kPiece) flush();
+    }
+
+    std::string text;
+
+  private:
+    static constexpr std::size_t kPiece = 1 << 16;
+    void flush() {
+        m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    }
+    std::ostream& m_out;
+};
+
 // The number of ASCII characters at the start of `text`, eight at a time where it can.
-std::size_t asciiPrefix(std::string_view text) {
+std::size_t plainPrefix(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t n = 0;
     for (std::uint64_t word = 0; n + sizeof word <= text.size(); n += sizeof word) {
@@ -24,43 +49,50 @@ std::size_t asciiPrefix(std::string_view text) {
     return n;
 }
 
+void appendUtf8Char(std::string& out, unsigned char byte) {
+    out.push_back(static_cast<char>(0xc0 | (byte >> 6)));
+    out.push_back(static_cast<char>(0x80 | (byte & 0x3f)));
+}
+
 // The trace's texts are Latin-1, as the plan's are; what the tool prints is UTF-8.
 void appendUtf8(std::string& out, std::string_view latin1) {
     while (!latin1.empty()) {
         // The ASCII characters up to the next other one go as they are, all at once.
-        const std::size_t ascii = asciiPrefix(latin1);
+        const std::size_t ascii = plainPrefix(latin1);
         out.append(latin1.substr(0, ascii));
         if (ascii == latin1.size()) return;
-        const auto byte = static_cast<unsigned char>(latin1[ascii]);
-        out.push_back(static_cast<char>(0xc0 | (byte >> 6)));
-        out.push_back(static_cast<char>(0x80 | (byte & 0x3f)));
+        appendUtf8Char(out, static_cast<unsigned char>(latin1[ascii]));
         latin1.remove_prefix(ascii + 1);
     }
 }
 
-void appendNumber(std::string& out, int n) {
-    std::string digits;
-    IntToStr(n, digits);
-    out.append(digits);
+void appendNumber(std::string& out, int n, std::string& scratch) {
+    IntToStr(n, scratch);
+    out.append(scratch);
 }
 
-// A JSON string of a Latin-1 text.
+// A JSON string of a Latin-1 text: the characters that need nothing go in runs.
 void appendJsonString(std::string& out, std::string_view latin1) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < latin1.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(latin1[i]);
+        if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
+        out.append(latin1.substr(run, i - run));
+        run = i + 1;
+        if (byte == '"' || byte == '\\') {
             out.push_back('\\');
-            out.push_back(c);
+            out.push_back(static_cast<char>(byte));
         } else if (byte < 0x20) {
             out.append("\\u00");
             out.push_back(kHex[byte >> 4]);
             out.push_back(kHex[byte & 0xf]);
         } else {
-            appendUtf8(out, std::string_view(&c, 1));
+            appendUtf8Char(out, byte);
         }
     }
+    out.append(latin1.substr(run));
     out.push_back('"');
 }
 
@@ -72,18 +104,20 @@ void appendJsonKey(std::string& out, std::string_view key) {
 
 }  // namespace
 
-std::string traceToText(const Trace& trace) {
-    std::string out;
-    // Each line's texts, and the names and values of the lines it reads, about twice over.
-    out.reserve(trace.textSize() * 5 / 2);
+void writeTraceText(const Trace& trace, std::ostream& stream) {
+    Output output(stream);
+    std::string& out = output.text;
+    std::string scratch;
+    TraceLine line;
+    TraceLine next;
     bool first = true;
     TraceStep step = TraceStep::TaxYear;
     for (int n = 1; n <= trace.size(); ++n) {
-        const TraceLine line = trace.line(n);
+        trace.line(n, line);
         // The lines of rows with nothing entered, one after another, in one line.
         int last = n;
         while (line.emptyRow && last < trace.size()) {
-            const TraceLine next = trace.line(last + 1);
+            trace.line(last + 1, next);
             if (!next.emptyRow || next.step != line.step) break;
             ++last;
         }
@@ -96,19 +130,20 @@ std::string traceToText(const Trace& trace) {
         }
         if (last > n) {
             out.append("  ");
-            appendNumber(out, n);
+            appendNumber(out, n, scratch);
             out.append(" to ");
-            appendNumber(out, last);
+            appendNumber(out, last, scratch);
             out.append("  ");
-            appendNumber(out, last - n + 1);
+            appendNumber(out, last - n + 1, scratch);
             out.append(
                 " lines of rows with nothing entered, which change no figure of the "
                 "screen (--json lists each)\n");
             n = last;
+            output.lineDone();
             continue;
         }
         out.append("  ");
-        appendNumber(out, line.number);
+        appendNumber(out, line.number, scratch);
         out.append("  ");
         appendUtf8(out, line.name);
         out.append(traceKindNote(line.kind));
@@ -122,29 +157,35 @@ std::string traceToText(const Trace& trace) {
         }
         for (const TraceInput& in : line.inputs) {
             out.append("      ");
-            appendUtf8(out, traceInputText(in));
+            scratch.clear();
+            appendTraceInputText(in, scratch);
+            appendUtf8(out, scratch);
             out.push_back('\n');
         }
+        output.lineDone();
     }
-    return out;
 }
 
-std::string traceToJsonLines(const Trace& trace, const std::string* file) {
-    std::string out;
-    out.reserve(trace.textSize() * 3);
+void writeTraceJsonLines(const Trace& trace, const std::string* file, std::ostream& stream) {
+    Output output(stream);
+    std::string& out = output.text;
+    std::string scratch;
+    // A file name need not be valid UTF-8: a byte that is not becomes the replacement
+    // character, as in --json.
+    const std::string fileName =
+        file ? nlohmann::json(*file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+             : std::string();
+    TraceLine line;
     for (int n = 1; n <= trace.size(); ++n) {
-        const TraceLine line = trace.line(n);
+        trace.line(n, line);
         out.push_back('{');
         if (file) {
-            // A file name need not be valid UTF-8: a byte that is not becomes the replacement
-            // character, as in --json.
             appendJsonKey(out, "file");
-            out.append(nlohmann::json(*file).dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace));
+            out.append(fileName);
             out.push_back(',');
         }
         appendJsonKey(out, "line");
-        appendNumber(out, line.number);
+        appendNumber(out, line.number, scratch);
         out.push_back(',');
         appendJsonKey(out, "step");
         appendJsonString(out, traceStepTitle(line.step));
@@ -169,7 +210,7 @@ std::string traceToJsonLines(const Trace& trace, const std::string* file) {
             out.push_back('{');
             if (in.source == TraceSource::Line) {
                 appendJsonKey(out, "line");
-                appendNumber(out, in.line);
+                appendNumber(out, in.line, scratch);
                 out.push_back(',');
                 appendJsonKey(out, "name");
             } else {
@@ -190,14 +231,26 @@ std::string traceToJsonLines(const Trace& trace, const std::string* file) {
         if (line.category >= 0) {
             out.push_back(',');
             appendJsonKey(out, "category");
-            appendNumber(out, line.category);
+            appendNumber(out, line.category, scratch);
             out.push_back(',');
             appendJsonKey(out, "rank");
-            appendNumber(out, line.rank);
+            appendNumber(out, line.rank, scratch);
         }
         out.append("}\n");
+        output.lineDone();
     }
-    return out;
+}
+
+std::string traceToText(const Trace& trace) {
+    std::ostringstream out;
+    writeTraceText(trace, out);
+    return out.str();
+}
+
+std::string traceToJsonLines(const Trace& trace, const std::string* file) {
+    std::ostringstream out;
+    writeTraceJsonLines(trace, file, out);
+    return out.str();
 }
 
 }  // namespace korvela

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "plan/NumberText.h"
 #include "plan/Real.h"
@@ -64,22 +65,31 @@ std::string_view traceKindNote(TraceKind kind) {
 
 std::string traceInputText(const TraceInput& input) {
     std::string out;
+    appendTraceInputText(input, out);
+    return out;
+}
+
+void appendTraceInputText(const TraceInput& input, std::string& out) {
     switch (input.source) {
-        case TraceSource::Line:
-            out = "from " + std::to_string(input.line) + " ";
+        case TraceSource::Line: {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, input.line).ptr;
+            out.append("from ");
+            out.append(digits, end);
+            out.push_back(' ');
             break;
+        }
         case TraceSource::Entered:
-            out = "entered ";
+            out.append("entered ");
             break;
         case TraceSource::Earlier:
-            out = "before this calculation worked it out, ";
+            out.append("before this calculation worked it out, ");
             break;
     }
     out.append(input.name);
     out.append(": ");
     out.append(input.value);
     if (input.carried) out.append(" (the rows after it add nothing)");
-    return out;
 }
 
 TraceText& TraceText::operator<<(std::int32_t v) {
@@ -270,8 +280,13 @@ int Trace::Writer::finish(Text value, long double held) {
 }
 
 TraceLine Trace::line(int number) const {
-    const Record& r = m_records.at(static_cast<std::size_t>(number - 1));
     TraceLine line;
+    this->line(number, line);
+    return line;
+}
+
+void Trace::line(int number, TraceLine& line) const {
+    const Record& r = m_records.at(static_cast<std::size_t>(number - 1));
     line.number = number;
     line.step = r.step;
     line.kind = r.kind;
@@ -283,12 +298,11 @@ TraceLine Trace::line(int number) const {
     line.rank = r.rank;
     line.carry = r.carry;
     line.emptyRow = r.emptyRow;
-    line.inputs.reserve(r.inputCount);
+    line.inputs.clear();
     for (std::uint32_t i = 0; i < r.inputCount; ++i) {
         const Input& in = m_inputs[r.firstInput + i];
         line.inputs.push_back({in.source, in.line, text(in.name), text(in.value)});
     }
-    return line;
 }
 
 std::vector<TraceLine> Trace::lines() const {

@@ -72,6 +72,8 @@ struct TraceInput {
 // A value a line read, as a reader sees it: "from 12 Pensions for the year: 12000", "entered
 // Age, self: 67". Latin-1, as the trace's texts.
 std::string traceInputText(const TraceInput& input);
+// The same text appended to `out`.
+void appendTraceInputText(const TraceInput& input, std::string& out);
 
 // A line of a trace. Its texts are views into the trace, which outlives them.
 struct TraceLine {
@@ -138,6 +140,8 @@ class Trace {
     // The length of all its texts together, for a reader that prints them.
     std::size_t textSize() const { return m_text.size(); }
     TraceLine line(int number) const;
+    // The same into `into`, whose storage for the inputs is used again: for reading every line.
+    void line(int number, TraceLine& into) const;
     std::vector<TraceLine> lines() const;
 
     // The line whose text a box shows, and that of the ranked entry `rank` (from 1) of risk
