@@ -77,13 +77,23 @@ FederalTax::MaritalStatusHold::MaritalStatusHold(FederalTax& tax) : m_tax(tax) {
 FederalTax::MaritalStatusHold::~MaritalStatusHold() { m_tax.m_held = false; }
 
 void FederalTax::ExemptionsCalculate() {
-    if (isSingle()) Exemptions = ExemptionAmount;
-    if (isMarried()) Exemptions = i32::mul(2, ExemptionAmount);
+    exemptions();
     if (m_trace) [[unlikely]]
         traceExemptions();
 }
 
 void FederalTax::StandardDeductionCalculate() {
+    standardDeduction();
+    if (m_trace) [[unlikely]]
+        traceStandardDeduction();
+}
+
+void FederalTax::exemptions() {
+    if (isSingle()) Exemptions = ExemptionAmount;
+    if (isMarried()) Exemptions = i32::mul(2, ExemptionAmount);
+}
+
+void FederalTax::standardDeduction() {
     const Plan& p = m_plan;
     if (isSingle()) {
         StandardDeduction = StdDeductionSingle;
@@ -97,8 +107,6 @@ void FederalTax::StandardDeductionCalculate() {
         if (p.AgeSelf > kAge65 && p.AgeSpouse > kAge65)
             StandardDeduction = i32::add(StdDeductionMarried, i32::mul(2, Age65AdditionMarried));
     }
-    if (m_trace) [[unlikely]]
-        traceStandardDeduction();
 }
 
 long double FederalTax::incomeTerms() const {
@@ -133,11 +141,13 @@ long double FederalTax::incomeTerms() const {
         if (p.AgeSelf > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
         if (p.AgeSpouse > kAge65) SeniorDeduction = i32::add(SeniorDeduction, one);
     }
+}
+
+void FederalTax::SeniorDeductionCalculate() {
+    seniorDeductionOf(incomeTerms());
     if (m_trace) [[unlikely]]
         traceSeniorDeduction();
 }
-
-void FederalTax::SeniorDeductionCalculate() { seniorDeductionOf(incomeTerms()); }
 
 void FederalTax::TaxableSocialSecurityCalculate() {
     const Plan& p = m_plan;
@@ -182,9 +192,10 @@ void FederalTax::TaxableSocialSecurityCalculate() {
 }
 
 // Flattened: it runs for every holding row, and the deductions it calls are a few lines each.
+// The deductions it works out are traced with it, at its end: one test for a trace, not four.
 [[gnu::flatten]] void FederalTax::TaxableIncomeCalculate() {
-    ExemptionsCalculate();
-    StandardDeductionCalculate();
+    exemptions();
+    standardDeduction();
     const Plan& p = m_plan;
     if (SeniorDeductionInForce) {
         // SeniorDeductionCalculate, on the income terms summed once for both: the sum goes on
@@ -196,7 +207,7 @@ void FederalTax::TaxableSocialSecurityCalculate() {
                         static_cast<long double>(SeniorDeduction) + p.WithdrawalNeeded;
         if (TaxableIncome < 1) TaxableIncome = 0.0L;
         if (m_trace) [[unlikely]]
-            traceTaxableIncome();
+            traceTaxableIncomeAndDeductions();
         return;
     }
     TaxableIncome = p.AnnualPensions + static_cast<long double>(p.AnnualEarnings) + p.BondInterest -
@@ -206,7 +217,7 @@ void FederalTax::TaxableSocialSecurityCalculate() {
                     static_cast<long double>(StandardDeduction) + p.WithdrawalNeeded;
     if (TaxableIncome < 1) TaxableIncome = 0.0L;
     if (m_trace) [[unlikely]]
-        traceTaxableIncome();
+        traceTaxableIncomeAndDeductions();
 }
 
 void FederalTax::IncrementalRateCalculate() {

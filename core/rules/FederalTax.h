@@ -107,12 +107,17 @@ class FederalTax {
     };
 
   private:
+    // The two deductions' routines without their trace.
+    void exemptions();
+    void standardDeduction();
+
     // What each routine stored, written into the trace (FederalTaxTrace.cpp).
     void traceExemptions();
     void traceStandardDeduction();
     void traceSeniorDeduction();
     void traceTaxableSocialSecurity();
     void traceTaxableIncome();
+    void traceTaxableIncomeAndDeductions();
     void traceIncrementalRate();
     void traceBrackets();
     void traceCapGainsRate();

@@ -193,6 +193,14 @@ void FederalTax::traceTaxableSocialSecurity() {
     w.value(TaxableSocialSecurity);
 }
 
+// The deductions in the order TaxableIncomeCalculate stores them, then the taxable income.
+void FederalTax::traceTaxableIncomeAndDeductions() {
+    traceExemptions();
+    traceStandardDeduction();
+    if (SeniorDeductionInForce) traceSeniorDeduction();
+    traceTaxableIncome();
+}
+
 void FederalTax::traceTaxableIncome() {
     const Plan& p = m_plan;
     // The sum before a result below one dollar becomes 0, in the routine's order.
