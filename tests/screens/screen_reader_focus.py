@@ -11,6 +11,7 @@ AT-SPI bindings for Python are missing.
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -47,7 +48,18 @@ def with_atspi():
 
 
 def start(args, **kw):
-    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+    # Each in a process group of its own, so that what it starts (the accessibility bus that
+    # the launcher starts) ends with it.
+    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True, **kw)
+
+
+def end(process):
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
 
 
 def main():
@@ -70,7 +82,8 @@ def main():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                              "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
     os.close(write_end)
     display = ":" + os.read(read_end, 16).decode().strip()
     os.close(read_end)
@@ -141,8 +154,7 @@ def main():
                 failures.append(f"after {move} the screen reader heard {cells()}, not {cell!r}")
     finally:
         for p in reversed(processes):
-            p.kill()
-            p.wait()
+            end(p)
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
     for f in failures:
